@@ -1,11 +1,29 @@
-#include <QApplication>
-#include <QMainWindow>
+// Peblet: the game's one window, driven in real time.
+
+#include "app/frmPeblet.h"
+#include "form/std_services.h"
+#include "ui/display_check.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+#include "ui/real_time_driver.h"
+#include "ui/system_services.h"
+#include "ui/wave_sound_player.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Peblet");
-  window.setFixedSize(449, 400);
+  const auto application = ui::openApplication(argc, argv);
+  ui::setUpLook();
+
+  ui::WaveSoundPlayer sound(ui::WaveSoundPlayer::gameSoundFolder());
+  ui::SystemBeeper beeper;
+  ui::LocaleCalendar calendar;
+  form::StdRandomizer random;
+  app::frmPeblet s(form::Services{sound, beeper, calendar, random});
+  s.load();
+
+  ui::MainWindow window(s);
+  ui::RealTimeDriver driver(s, [&window] { window.refresh(); });
+  window.onHandled = [&driver] { driver.arm(); };
+  driver.start();
   window.show();
-  return application.exec();
+  return QApplication::exec();
 }

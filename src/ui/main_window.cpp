@@ -1,0 +1,138 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "ui/look.h"
+#include "ui/picture_source.h"
+#include "ui/pixels.h"
+
+namespace ui {
+
+namespace {
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+}  // namespace
+
+MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
+  setWindowTitle(text(s.caption));
+  setWindowIcon(windowIcon());
+  // A fixed single border: no minimise or maximise box, and no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  const QSize client(app::frmPeblet::kClientWidth / form::kTwipsPerPixel,
+                     app::frmPeblet::kClientHeight / form::kTwipsPerPixel);
+  clientArea_ = new ContainerWidget(s, form::Container::Window, app::frmPeblet::kBackColor,
+                                    QRect(QPoint(0, 0), client), QFrame::NoFrame, pictures_,
+                                    [this] { handled(); }, this);
+  clientArea_->setFixedSize(client);
+  setCentralWidget(clientArea_);
+  stage_ = new ContainerWidget(s, form::Container::Stage, s.Picture1.backColor,
+                               pixelRect(s.Picture1), QFrame::WinPanel, pictures_,
+                               [this] { handled(); }, clientArea_);
+  stage_->setFocusPolicy(Qt::StrongFocus);
+
+  buildMenus();
+  buildInput();
+  orderTabs();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  placeOnScreen();
+
+  s.onEnded = [this] { close(); };
+  refresh();
+  stage_->setFocus();
+}
+
+void MainWindow::buildMenus() {
+  menuBar()->setNativeMenuBar(false);  // always above the client area, never a global menu
+  std::map<std::string, QMenu*> menus;
+  for (const form::Menu* item : s_.menus) {
+    if (item->parent.empty()) {
+      menus[item->name] = menuBar()->addMenu(text(item->caption));
+      continue;
+    }
+    QAction* action = menus.at(item->parent)->addAction(text(item->caption));
+    action->setShortcut(QKeySequence(text(item->shortcut)));
+    // A disabled action can be chosen neither from the menu nor by its shortcut.
+    connect(action, &QAction::triggered, this, [this, name = item->name] {
+      s_.choose(name);
+      handled();
+    });
+    actions_[item->name] = action;
+  }
+}
+
+void MainWindow::buildInput() {
+  for (const form::CommandButton* b : s_.buttons) {
+    ContainerWidget* parent = b->container == form::Container::Stage ? stage_ : clientArea_;
+    auto* button = new QPushButton(text(b->caption), parent);
+    button->setGeometry(pixelRect(*b).translated(parent->origin()));
+    button->setFont(gameFont(b->fontSize));
+    // Enter presses the button with the focus; there is no default button.
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, [this, name = b->name] {
+      s_.click(name);
+      handled();
+    });
+    buttons_[b->name] = button;
+  }
+
+  nameBox_ = new QLineEdit(clientArea_);
+  nameBox_->setGeometry(pixelRect(s_.txtName));
+  nameBox_->setFont(gameFont(s_.txtName.fontSize));
+  nameBox_->setMaxLength(s_.txtName.maxLength);
+  connect(nameBox_, &QLineEdit::textChanged, this,
+          [this](const QString& typed) { s_.txtName.text = typed.toStdString(); });
+
+  // Esc clicks the cancel button wherever the focus is; the scene decides whether it is shown.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    s_.pressCancel();
+    handled();
+  });
+  // The window menu's Close, also where no window manager offers it.
+  connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this), &QShortcut::activated, this,
+          [this] { close(); });
+}
+
+void MainWindow::orderTabs() {
+  QWidget* const order[] = {stage_,           buttons_.at("cmdDone"), buttons_.at("cmdFeed"),
+                            buttons_.at("cmdPlay"), buttons_.at("cmdMed"), buttons_.at("cmdCandy"),
+                            buttons_.at("cmdClean"), nameBox_, buttons_.at("cmdYes"),
+                            buttons_.at("cmdNo")};
+  // Qt's Tab passes over hidden widgets, as it should.
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// The client area's top-left corner at its place on the screen; the menu bar lies above it.
+void MainWindow::placeOnScreen() {
+  const QPoint client(toPixels(app::frmPeblet::kClientLeftOnScreen),
+                      toPixels(app::frmPeblet::kClientTopOnScreen));
+  const int menuHeight = menuBar()->sizeHint().height();
+  setGeometry(QRect(client - QPoint(0, menuHeight), clientArea_->size() + QSize(0, menuHeight)));
+}
+
+void MainWindow::refresh() {
+  clientArea_->refresh();
+  stage_->refresh();
+  for (const form::CommandButton* b : s_.buttons) {
+    QPushButton* button = buttons_.at(b->name);
+    if (button->isHidden() == b->visible) button->setVisible(b->visible);
+  }
+  if (nameBox_->isHidden() == s_.txtName.visible) nameBox_->setVisible(s_.txtName.visible);
+  for (const auto& [name, action] : actions_) action->setEnabled(s_.menu(name)->enabled);
+}
+
+void MainWindow::handled() {
+  refresh();
+  if (onHandled) onHandled();
+}
+
+// The close box, the window menu's Close and Alt+F4: the program ends at once, nothing asked.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  s_.endProgram();
+  event->accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+// The game's one window: menus and shortcuts, the client area with the stage, the buttons and
+// the name box as real widgets over them. After every event it handles it redraws only what
+// changed in the scene.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/frmPeblet.h"
+#include "ui/container_widget.h"
+#include "ui/picture_cache.h"
+
+namespace ui {
+
+class MainWindow final : public QMainWindow {
+ public:
+  explicit MainWindow(app::frmPeblet& s);
+
+  // Brings the widgets in line with the scene; nothing is redrawn when nothing visible changed.
+  void refresh();
+  // Runs after every event the window handles and refreshes (the driver re-arms its timer).
+  std::function<void()> onHandled;
+
+  ContainerWidget* clientArea() const { return clientArea_; }
+  ContainerWidget* stage() const { return stage_; }
+  QPushButton* button(const std::string& name) const { return buttons_.at(name); }
+  QLineEdit* nameBox() const { return nameBox_; }
+  QAction* action(const std::string& menuName) const { return actions_.at(menuName); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void handled();
+  void buildMenus();
+  void buildInput();
+  void orderTabs();
+  void placeOnScreen();
+
+  app::frmPeblet& s_;
+  PictureCache pictures_;
+  ContainerWidget* clientArea_ = nullptr;
+  ContainerWidget* stage_ = nullptr;
+  std::map<std::string, QPushButton*> buttons_;
+  QLineEdit* nameBox_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+};
+
+}  // namespace ui
