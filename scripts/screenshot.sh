@@ -19,14 +19,11 @@ build/peblet &
 game=$!
 trap 'kill $game 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 window=$(wait_for_window Peblet)
-# The client area's top-left corner lies at 1740 x 1950 twips on the screen.
-client_x=116; client_y=130
 for action in "$@"; do
   case "$action" in
     type:*) xdotool type --delay 60 "${action#type:}" ;;
     key:*) xdotool key "${action#key:}" ;;
-    click:*) xy=${action#click:}
-             xdotool mousemove $((client_x + ${xy%,*})) $((client_y + ${xy#*,})) click 1 ;;
+    click:*) xy=${action#click:}; click_client "${xy%,*}" "${xy#*,}" ;;
     wait:*) sleep "${action#wait:}" ;;
     *) echo "unknown action: $action" >&2; exit 2 ;;
   esac

@@ -1,5 +1,5 @@
-// A bare Qt 6 window of the game's size with a menu bar: what any window costs, to set the
-// game's figures beside.
+// A bare Qt 6 window with a menu bar and the game's client size and place: what any window
+// costs, to set the game's figures beside.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   QMainWindow window;
   window.setWindowTitle("Bare");
   window.menuBar()->addMenu("&File");
-  window.setFixedSize(449, 419);
+  const int menuHeight = window.menuBar()->sizeHint().height();
+  window.setGeometry(116, 130 - menuHeight, 449, 400 + menuHeight);
   window.show();
   return QApplication::exec();
 }
