@@ -24,19 +24,18 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Renders a drawing at exactly width x height pixels on white, then drops the alpha channel.
-// The drawings paint their own background, so the white never shows through.
-QImage renderDrawing(std::string_view source, int width, int height) {
+// Renders a drawing at exactly width x height pixels onto `background`.
+QImage renderDrawing(std::string_view source, int width, int height, Qt::GlobalColor background) {
     registerDrawings();
     QSvgRenderer renderer(toQString(source));
     if (!renderer.isValid()) return {};
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::white);
+    canvas.fill(background);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, width, height));
     painter.end();
-    return canvas.convertToFormat(QImage::Format_RGB888);
+    return canvas;
 }
 
 }  // namespace
@@ -44,13 +43,17 @@ QImage renderDrawing(std::string_view source, int width, int height) {
 QImage renderPicture(std::string_view control) {
     const Picture* picture = pictureFor(control);
     if (picture == nullptr) return {};
-    return renderDrawing(picture->source, picture->widthPx, picture->heightPx);
+    // The pictures paint their own background, so the white never shows through; the alpha
+    // channel is dropped.
+    const QImage image = renderDrawing(picture->source, picture->widthPx, picture->heightPx, Qt::white);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
 QIcon windowIcon() {
     QIcon icon;
     for (const IconImage& image : assets::windowIconImages()) {
-        icon.addPixmap(QPixmap::fromImage(renderDrawing(image.source, image.sizePx, image.sizePx)));
+        // An icon is clear outside its window, as the title bar shows it on its own colour.
+        icon.addPixmap(QPixmap::fromImage(renderDrawing(image.source, image.sizePx, image.sizePx, Qt::transparent)));
     }
     return icon;
 }

@@ -169,6 +169,7 @@ TEST(WindowIcon, HasA32AndA16ImageOfAWhiteWindowWithACyanTitleBar) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "clear outside the window";
         int cyan = 0, white = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
