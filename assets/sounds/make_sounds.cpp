@@ -143,25 +143,35 @@ void finish(Samples& s, double peak) {
 // ---------------------------------------------------------------------------------------------
 // The sounds.
 
-// Chewing: four crunchy bites, each a thud of the jaw with a crackle of food.
+// Chewing: four bites, each the thud of the jaw with a crunch of food breaking in many
+// little grains.
 Samples eat() {
     Samples mix;
     Noise noise(0x0EA7u);
     const double bites[] = {0.0, 0.30, 0.58, 0.90};
     for (int b = 0; b < 4; ++b) {
-        BandPass crunch(1800.0 + 350.0 * b, 1.4);
-        BandPass crackle(3600.0, 2.0);
+        Samples bite(samplesFor(0.26), 0.0);
+        // The jaw closing: a low thump that falls in pitch.
         Phase jaw;
-        const double length = 0.22;
-        Samples bite = render(length, [&](double t) {
-            const double thud = 0.8 * sine(jaw.step(140.0 - 180.0 * t)) * strike(t, 0.035);
-            const double grit = crunch(noise.next()) * strike(t - 0.01, 0.06) * 2.2;
-            // Sparse clicks of breaking food in the first 80 ms.
-            const double click = noise.unit() > 0.985 && t < 0.08 ? noise.next() : 0.0;
-            return thud + grit + 1.2 * crackle(click) * strike(t, 0.05);
-        });
+        for (std::size_t i = 0; i < bite.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            bite[i] += 0.9 * sine(jaw.step(150.0 - 200.0 * t)) * strike(t, 0.03);
+        }
+        // The crunch: a dozen short grains of filtered noise, thinning out as the bite ends.
+        BandPass crunch(1500.0 + 400.0 * b, 1.2);
+        for (int g = 0; g < 14; ++g) {
+            const double at = 0.005 + 0.16 * std::pow(noise.unit(), 1.6);
+            const double loud = 0.6 + 0.8 * noise.unit();
+            const double decay = 0.004 + 0.01 * noise.unit();
+            const int start = samplesFor(at);
+            for (int i = 0; i < samplesFor(0.04) && start + i < static_cast<int>(bite.size()); ++i) {
+                bite[start + i] += loud * 3.0 * crunch(noise.next()) * strike(static_cast<double>(i) / kRate, decay);
+            }
+        }
         mixIn(mix, bite, samplesFor(bites[b]));
     }
+    // A soft limiter: the grains are sharp, and this keeps the bites as loud as the other sounds.
+    for (double& x : mix) x = std::tanh(1.2 * x);
     finish(mix, 0.8);
     return mix;
 }
@@ -238,14 +248,17 @@ Samples devilmed() {
 Samples foodsound() {
     Samples mix;
     Noise noise(0xF00Du);
-    LowPass rumbleFilter(180.0);
+    LowPass rumbleFilter(500.0);
+    LowPass rumbleFilter2(600.0);
+    LowPass rumbleFilter3(700.0);
     Phase growl;
     Phase gurgle;
     const double rumbleLength = 0.7;
     Samples rumble = render(rumbleLength, [&](double t) {
-        const double pitch = 70.0 + 25.0 * sine(gurgle.step(3.0));
+        const double pitch = 120.0 + 45.0 * sine(gurgle.step(3.0));
         const double body = saw(growl.step(pitch)) * (0.6 + 0.4 * sine(gurgle.now() * 4.0));
-        return (rumbleFilter(body + 1.5 * noise.next()) * 3.0) * envelope(t, rumbleLength, 0.08, 0.25);
+        const double rough = rumbleFilter3(rumbleFilter2(rumbleFilter(body + 0.6 * noise.next())));
+        return rough * 4.0 * envelope(t, rumbleLength, 0.08, 0.25);
     });
     mixIn(mix, rumble, 0);
     const int call[] = {81, 76};  // A5 then E5
@@ -265,13 +278,14 @@ Samples foodsound() {
 Samples sleepsound2() {
     Samples mix;
     Noise noise(0x5002u);
-    LowPass nose(900.0);
+    LowPass nose(700.0);
+    LowPass throat(900.0);
     Phase rattle;
     const double inLength = 1.3;
     Samples in = render(inLength, [&](double t) {
         const double flutter = 38.0 + 14.0 * (t / inLength) + 3.0 * noise.next();
         const double buzz = 0.5 + 0.5 * saw(rattle.step(flutter));
-        return nose(buzz * (0.6 + noise.next())) * 2.5 * envelope(t, inLength, 0.5, 0.25);
+        return throat(nose(buzz * (0.8 + 0.5 * noise.next()))) * 3.0 * envelope(t, inLength, 0.5, 0.25);
     });
     mixIn(mix, in, 0);
     BandPass breath(700.0, 1.0);
@@ -332,7 +346,7 @@ Samples back() {
     }
     LowPass soften(5000.0);
     for (double& x : mix) x = soften(x);
-    finish(mix, 0.75);
+    finish(mix, 0.65);
     return mix;
 }
 
