@@ -7,6 +7,9 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <map>
+#include <string>
+
 // The drawings live in a static library; this pulls their resource data in and registers it
 // once, whoever links the library.
 static void registerDrawings() {
@@ -43,10 +46,16 @@ QImage renderDrawing(std::string_view source, int width, int height, Qt::GlobalC
 QImage renderPicture(std::string_view control) {
     const Picture* picture = pictureFor(control);
     if (picture == nullptr) return {};
+    // Each picture is drawn once and then handed out again (a QImage shares its pixels).
+    static std::map<std::string, QImage, std::less<>> drawn;
+    if (const auto it = drawn.find(control); it != drawn.end()) return it->second;
     // The pictures paint their own background, so the white never shows through; the alpha
     // channel is dropped.
-    const QImage image = renderDrawing(picture->source, picture->widthPx, picture->heightPx, Qt::white);
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
+    QImage image = renderDrawing(picture->source, picture->widthPx, picture->heightPx, Qt::white);
+    if (image.isNull()) return image;
+    image = image.convertToFormat(QImage::Format_RGB888);
+    drawn.emplace(std::string(control), image);
+    return image;
 }
 
 QIcon windowIcon() {
