@@ -48,7 +48,7 @@ bool near(QColor actual, QColor expected, int tolerance = 24) {
 
 }  // namespace
 
-TEST(Catalogue, EveryImageControlHasAPictureOfItsRowsSize) {
+TEST(Catalogue, EveryImageControlHasAPictureOfItsPixelSize) {
     for (const ImageControl& control : kImageControls) {
         SCOPED_TRACE(control.name);
         const assets::Picture* picture = assets::pictureFor(control.name);
@@ -114,7 +114,7 @@ TEST(Pictures, EveryPictureLoadsAtItsExactSizeWithNoTransparentPart) {
     }
 }
 
-TEST(Pictures, BackgroundsAreTheColoursTheRowsGive) {
+TEST(Pictures, PicturesOnBlackOrOnWhiteHaveThatBackground) {
     const struct {
         const char* control;
         QColor background;
