@@ -4,6 +4,10 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "pet/clock.h"
+#include "pet/growth.h"
+#include "pet/hatching.h"
+#include "pet/walk.h"
 
 namespace app {
 
@@ -19,6 +23,21 @@ void bindEvents(frmPeblet& s) {
   // The window.
   on(s.onLoad, s, seedRandomNumbers);
   on(s.mnuQuitItem.onClick, s, quit);
+
+  // Naming, the egg and the hatch.
+  on(s.cmdDone.onClick, s, pet::startGame);
+  on(s.tmrStage1Move.onTick, s, pet::wobbleEgg);
+  on(s.tmrStage1.onTick, s, pet::crackEgg);
+  on(s.tmrStage1bMove.onTick, s, pet::wobbleCrackedEgg);
+  on(s.tmrSecondsLeft.onTick, s, pet::countDownToHatch);
+
+  // Walk and growth.
+  on(s.tmrStage2.onTick, s, pet::walkRight);
+  on(s.tmrStage2B.onTick, s, pet::walkLeft);
+  on(s.tmrAge.onTick, s, pet::growOlder);
+
+  // The clock and the tombstone's texts.
+  on(s.tmrTime.onTick, s, pet::keepClockAndTombstone);
 }
 
 }  // namespace app
