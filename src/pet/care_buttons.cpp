@@ -1,17 +1,16 @@
 #include "pet/care_buttons.h"
 
 #include "app/frmPeblet.h"
+#include "form/groups.h"
 
 namespace pet {
 
-namespace {
-void setCareButtonsVisible(app::frmPeblet& s, bool visible) {
-  for (form::CommandButton* b : {&s.cmdFeed, &s.cmdCandy, &s.cmdMed, &s.cmdClean, &s.cmdPlay})
-    b->visible = visible;
+void showCareButtons(app::frmPeblet& s) {
+  form::show({&s.cmdFeed, &s.cmdCandy, &s.cmdMed, &s.cmdClean, &s.cmdPlay});
 }
-}  // namespace
 
-void showCareButtons(app::frmPeblet& s) { setCareButtonsVisible(s, true); }
-void hideCareButtons(app::frmPeblet& s) { setCareButtonsVisible(s, false); }
+void hideCareButtons(app::frmPeblet& s) {
+  form::hide({&s.cmdFeed, &s.cmdCandy, &s.cmdMed, &s.cmdClean, &s.cmdPlay});
+}
 
 }  // namespace pet

@@ -1,6 +1,7 @@
 #include "pet/droppings.h"
 
 #include "app/frmPeblet.h"
+#include "form/groups.h"
 #include "pet/care_buttons.h"
 
 namespace pet {
@@ -17,13 +18,7 @@ void schedule(app::frmPeblet& s, form::Timer& flicker, form::Timer& next) {
 // Frame A first after both frames were hidden; from then on exactly one of the two shows.
 void flicker(app::frmPeblet& s, form::Image& frameA, form::Image& frameB) {
   showCareButtons(s);
-  if (frameA.visible) {
-    frameB.visible = true;
-    frameA.visible = false;
-  } else {
-    frameB.visible = false;
-    frameA.visible = true;
-  }
+  form::swapFrames(frameA, frameB);
 }
 }  // namespace
 

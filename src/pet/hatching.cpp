@@ -1,54 +1,33 @@
 #include "pet/hatching.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "app/frmPeblet.h"
+#include "form/groups.h"
 #include "form/text_numbers.h"
+#include "pet/care_buttons.h"
 
 namespace pet {
 
 namespace {
-void setVisible(std::initializer_list<form::Placed*> controls, bool visible) {
-  for (form::Placed* c : controls) c->visible = visible;
-}
-
-void setRunning(std::initializer_list<form::Timer*> timers, bool running) {
-  for (form::Timer* t : timers) {
-    if (running)
-      t->start();
-    else
-      t->stop();
-  }
-}
-
-// One frame of a rocking pair: whichever lies wide stands up, otherwise it lies down again.
-void rock(form::Image& lying, form::Image& upright) {
-  if (lying.visible) {
-    upright.visible = true;
-    lying.visible = false;
-  } else {
-    lying.visible = true;
-    upright.visible = false;
-  }
-}
+using form::hide;
+using form::show;
+using form::start;
+using form::stop;
 
 void hatch(app::frmPeblet& s) {
   // The egg and the countdown row are done with for good.
   s.imgStage1E.visible = true;
-  setVisible({&s.imgStage1B, &s.imgStage1D, &s.lblSecondsLeftNo, &s.lblTime, &s.lblhatchname}, false);
-  setRunning({&s.tmrStage1Move, &s.tmrStage1, &s.tmrStage1bMove, &s.tmrSecondsLeft}, false);
+  hide({&s.imgStage1B, &s.imgStage1D, &s.lblSecondsLeftNo, &s.lblTime, &s.lblhatchname});
+  stop({&s.tmrStage1Move, &s.tmrStage1, &s.tmrStage1bMove, &s.tmrSecondsLeft});
 
   // The pet's life begins: everything below the stage, the sun and the menu of day and night.
   s.mnuDaytime.enabled = true;
   s.mnuNighttime.enabled = true;
-  setVisible({&s.lblAge, &s.lblAgeNo, &s.lblWeight, &s.lblWeightNo, &s.imgHappy, &s.imgHungry,
-              &s.imgHappybar, &s.imgHungrybar, &s.lblHappy, &s.lblHungry, &s.cmdFeed,
-              &s.cmdCandy, &s.cmdMed, &s.cmdClean, &s.cmdPlay, &s.imgSun},
-             true);
-  setRunning({&s.tmrStage2, &s.tmrAge, &s.tmrBars, &s.tmrBars3, &s.tmrBars2, &s.tmrBeep,
-              &s.tmrOnPoop},
-             true);
+  show({&s.lblAge, &s.lblAgeNo, &s.lblWeight, &s.lblWeightNo, &s.imgHappy, &s.imgHungry,
+        &s.imgHappybar, &s.imgHungrybar, &s.lblHappy, &s.lblHungry, &s.imgSun});
+  showCareButtons(s);
+  start({&s.tmrStage2, &s.tmrAge, &s.tmrBars, &s.tmrBars3, &s.tmrBars2, &s.tmrBeep, &s.tmrOnPoop});
 }
 }  // namespace
 
@@ -63,23 +42,23 @@ void startGame(app::frmPeblet& s) {
 
   // The opening ends wherever it stands and never resumes; only the grass stays.
   s.imgGrass.visible = true;
-  setVisible({&s.imgAlien, &s.imgAlien2, &s.imgShip, &s.imgShip2, &s.imgShip3, &s.imgLater,
-              &s.imgName, &s.lblTalk},
-             false);
-  setRunning({&s.tmrAlien, &s.tmrAlien2, &s.tmrLater, &s.tmrShip}, false);
+  hide({&s.imgAlien, &s.imgAlien2, &s.imgShip, &s.imgShip2, &s.imgShip3, &s.imgLater, &s.imgName,
+        &s.lblTalk});
+  stop({&s.tmrAlien, &s.tmrAlien2, &s.tmrLater, &s.tmrShip});
 
   // The name takes the name box's place; the countdown row still reads "60".
   s.lblName2.caption = name;
   s.lblName2.visible = true;
-  setVisible({&s.txtName, &s.cmdDone, &s.lblHaveTo}, false);
-  setVisible({&s.lblSecondsLeftNo, &s.lblTime, &s.lblEarth, &s.lblTimeNo}, true);
+  hide({&s.txtName, &s.cmdDone, &s.lblHaveTo});
+  show({&s.lblSecondsLeftNo, &s.lblTime, &s.lblEarth, &s.lblTimeNo});
   s.lblhatchname.caption = name + " hatches!";
 
   s.imgStage1.visible = true;
-  setRunning({&s.tmrStage1Move, &s.tmrStage1, &s.tmrSecondsLeft}, true);
+  start({&s.tmrStage1Move, &s.tmrStage1, &s.tmrSecondsLeft});
 }
 
-void wobbleEgg(app::frmPeblet& s) { rock(s.imgStage1, s.imgStage1C); }
+// The egg rocks between lying wide and standing up.
+void wobbleEgg(app::frmPeblet& s) { form::swapFrames(s.imgStage1, s.imgStage1C); }
 
 void crackEgg(app::frmPeblet& s) {
   // Ticks again at 60 s, when all it can still do is show the cracked egg lying wide.
@@ -90,7 +69,7 @@ void crackEgg(app::frmPeblet& s) {
   s.tmrStage1bMove.start();
 }
 
-void wobbleCrackedEgg(app::frmPeblet& s) { rock(s.imgStage1B, s.imgStage1D); }
+void wobbleCrackedEgg(app::frmPeblet& s) { form::swapFrames(s.imgStage1B, s.imgStage1D); }
 
 void countDownToHatch(app::frmPeblet& s) {
   // The tick that finds " 0" hatches, so the pet comes 61 s after "Start Game".

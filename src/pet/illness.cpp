@@ -1,6 +1,7 @@
 #include "pet/illness.h"
 
 #include "app/frmPeblet.h"
+#include "form/groups.h"
 #include "form/text_numbers.h"
 #include "pet/care_buttons.h"
 
@@ -11,27 +12,13 @@ namespace {
 // game or sleep under way run on, and their ends may bring a walking pet back by the tombstone.
 void die(app::frmPeblet& s) {
   hideCareButtons(s);
-  s.imgSkull.visible = false;
-  for (form::Image* gauge : {&s.imgHappybar, &s.imgHungrybar, &s.imgHappy, &s.imgHungry})
-    gauge->visible = false;
-  s.lblHappy.visible = false;
-  s.lblHungry.visible = false;
-  s.imgstage2.visible = false;
-  s.imgStage2B.visible = false;
-  s.imgMoon.visible = false;
-  for (form::Image* dropping :
-       {&s.imgPoop1, &s.imgPoop2, &s.imgPoop3, &s.imgPoop1B, &s.imgPoop2B, &s.imgPoop3B})
-    dropping->visible = false;
-
-  s.imgTomb.visible = true;
-  for (form::Label* text : {&s.lblDieName, &s.lblBornDied, &s.lblDate, &s.lblDate2})
-    text->visible = true;
-  s.imgSun.visible = true;
-
-  for (form::Timer* t : {&s.tmrStage2, &s.tmrStage2B, &s.tmrBars, &s.tmrBars2, &s.tmrBars3,
-                         &s.tmrOnPoop, &s.tmrOnPoop2, &s.tmrOnPoop3, &s.tmrOnPoop4, &s.tmrPoop,
-                         &s.tmrPoop2, &s.tmrPoop3, &s.tmrPoop4})
-    t->stop();
+  form::hide({&s.imgSkull, &s.imgHappybar, &s.imgHungrybar, &s.imgHappy, &s.imgHungry,
+              &s.lblHappy, &s.lblHungry, &s.imgstage2, &s.imgStage2B, &s.imgMoon, &s.imgPoop1,
+              &s.imgPoop2, &s.imgPoop3, &s.imgPoop1B, &s.imgPoop2B, &s.imgPoop3B});
+  form::show({&s.imgTomb, &s.lblDieName, &s.lblBornDied, &s.lblDate, &s.lblDate2, &s.imgSun});
+  form::stop({&s.tmrStage2, &s.tmrStage2B, &s.tmrBars, &s.tmrBars2, &s.tmrBars3, &s.tmrOnPoop,
+              &s.tmrOnPoop2, &s.tmrOnPoop3, &s.tmrOnPoop4, &s.tmrPoop, &s.tmrPoop2, &s.tmrPoop3,
+              &s.tmrPoop4});
 }
 }  // namespace
 
