@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/beeps.h"
+#include "tests/support/beeps.h"
 #include "tests/support/scene_state.h"
 
 namespace {
