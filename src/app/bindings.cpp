@@ -4,6 +4,15 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "pet/alarm.h"
+#include "pet/alerts.h"
+#include "pet/clock.h"
+#include "pet/droppings.h"
+#include "pet/gauges.h"
+#include "pet/growth.h"
+#include "pet/hatching.h"
+#include "pet/illness.h"
+#include "pet/walk.h"
 
 namespace app {
 
@@ -19,6 +28,40 @@ void bindEvents(frmPeblet& s) {
   // The window.
   on(s.onLoad, s, seedRandomNumbers);
   on(s.mnuQuitItem.onClick, s, quit);
+
+  // Naming, the egg and the hatch.
+  on(s.cmdDone.onClick, s, pet::startGame);
+  on(s.tmrStage1Move.onTick, s, pet::wobbleEgg);
+  on(s.tmrStage1.onTick, s, pet::crackEgg);
+  on(s.tmrStage1bMove.onTick, s, pet::wobbleCrackedEgg);
+  on(s.tmrSecondsLeft.onTick, s, pet::countDownToHatch);
+
+  // Walk and growth.
+  on(s.tmrStage2.onTick, s, pet::walkRight);
+  on(s.tmrStage2B.onTick, s, pet::walkLeft);
+  on(s.tmrAge.onTick, s, pet::growOlder);
+
+  // Gauges, alerts and the four-beep alarm.
+  on(s.tmrBars.onTick, s, pet::sinkGauges);
+  on(s.tmrBars3.onTick, s, pet::pollWhileHungry);
+  on(s.tmrBars2.onTick, s, pet::pollAlerts);
+  on(s.tmrBeep.onTick, s, pet::soundAlarm);
+
+  // The clock and the tombstone's texts.
+  on(s.tmrTime.onTick, s, pet::keepClockAndTombstone);
+
+  // Droppings.
+  on(s.tmrOnPoop.onTick, s, pet::scheduleDropping1);
+  on(s.tmrOnPoop2.onTick, s, pet::scheduleDropping2);
+  on(s.tmrOnPoop3.onTick, s, pet::scheduleDropping3);
+  on(s.tmrOnPoop4.onTick, s, pet::scheduleDroppingsIllness);
+  on(s.tmrPoop2.onTick, s, pet::flickerDropping1);
+  on(s.tmrPoop.onTick, s, pet::flickerDropping2);
+  on(s.tmrPoop4.onTick, s, pet::flickerDropping3);
+  on(s.tmrPoop3.onTick, s, pet::fallIllFromDroppings);
+
+  // Illness and death.
+  on(s.tmrDie.onTick, s, pet::tickIllnessClock);
 }
 
 }  // namespace app

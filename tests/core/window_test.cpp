@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "tests/support/game.h"
+#include "tests/support/scene_state.h"
 
 namespace {
 
 using peblet_test::Game;
-
-std::vector<std::string> shownControls(const app::frmPeblet& s) {
-  std::vector<std::string> shown;
-  for (auto* c : s.images) if (c->visible) shown.push_back(c->name);
-  for (auto* c : s.labels) if (c->visible) shown.push_back(c->name);
-  for (auto* c : s.buttons) if (c->visible) shown.push_back(c->name);
-  for (auto* c : s.textBoxes) if (c->visible) shown.push_back(c->name);
-  std::sort(shown.begin(), shown.end());
-  return shown;
-}
+using peblet_test::shownControls;
 
 TEST(Window, EveryPlaceFrom1To138OnceWithItsContainer) {
   Game g;
@@ -59,10 +51,8 @@ TEST(Window, ExactlyTheOpeningSceneShowsAtStartUp) {
 
 TEST(Window, FourTimersRunAtLoad) {
   Game g;
-  std::vector<std::string> running;
-  for (auto* t : g->timers)
-    if (t->running()) running.push_back(t->name());
-  EXPECT_EQ(running, (std::vector<std::string>{"tmrDie", "tmrNight", "tmrAlien", "tmrTime"}));
+  EXPECT_EQ(peblet_test::runningTimers(g.s),
+            (std::vector<std::string>{"tmrDie", "tmrNight", "tmrAlien", "tmrTime"}));
   EXPECT_EQ(g->tmrTime.interval(), 1);
   EXPECT_EQ(g->tmrDie.interval(), 10000);
 }

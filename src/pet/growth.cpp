@@ -1,0 +1,32 @@
+#include "pet/growth.h"
+
+#include "app/frmPeblet.h"
+#include "form/text_numbers.h"
+
+namespace pet {
+
+namespace {
+constexpr int kMinutesToAYear = 30;
+constexpr int kGrowth = 231;
+
+void addOne(form::Label& counter) {
+  counter.caption = form::decimalText(form::leadingNumber(counter.caption) + 1);
+}
+}  // namespace
+
+void growOlder(app::frmPeblet& s) {
+  addOne(s.lblGrow);
+  if (form::captionNumber(s.lblGrow.caption) != kMinutesToAYear) return;
+  addOne(s.lblAgeNo);
+  // Every other side takes the right-facing pet's new width, so it ends 231 narrower than tall.
+  s.imgstage2.width += kGrowth;
+  const int side = s.imgstage2.width + kGrowth;
+  s.imgstage2.height = side;
+  s.imgStage2B.height = side;
+  s.imgStage2B.width = side;
+  s.imgStage2C.width = side;
+  s.imgStage2C.height = side;
+  s.lblGrow.caption = "0";
+}
+
+}  // namespace pet
