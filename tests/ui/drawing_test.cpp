@@ -69,18 +69,30 @@ class Drawing : public QObject {
     QCOMPARE(shot.pixelColor(2, 300), QColor(0xC0, 0xC0, 0xC0));
   }
 
-  // The alien at Left -1080 reaches over the stage's left edge: the frame cuts it off.
+  // A picture reaching over the stage's edges is cut off by the frame: the frame's pixels stay.
   void stageFrameCutsOffWhatLiesOutside() {
     ShownGame g;
     const QImage before = grabbed(g);
-    g.change([](app::frmPeblet& s) { s.imgAlien.left = -300; s.imgAlien.top = -300; });
+    g.change([](app::frmPeblet& s) { s.imgAlien.left = -300; s.imgAlien.top = -300; });  // 20 px out
     const QImage after = grabbed(g);
-    const QPoint stage = g.window.stage()->geometry().topLeft();
-    for (int i = 0; i < 2; ++i) {
-      QCOMPARE(after.pixelColor(stage + QPoint(i, 30)), before.pixelColor(stage + QPoint(i, 30)));
-      QCOMPARE(after.pixelColor(stage + QPoint(30, i)), before.pixelColor(stage + QPoint(30, i)));
+    const QImage alien = ui::pictureOf(g.game.s.imgAlien);
+    const QPoint inner = g.window.stage()->pos() + QPoint(2, 2);
+    int framePixelsCovered = 0, innerPixelsDrawn = 0;
+    for (int y = 0; y < alien.height(); ++y) {
+      for (int x = 0; x < alien.width(); ++x) {
+        const QPoint at = inner + QPoint(x - 20, y - 20);  // where the alien's pixel would land
+        if (at.x() < inner.x() - 2 || at.y() < inner.y() - 2 || alien.pixelColor(x, y) == Qt::white) continue;
+        if (at.x() < inner.x() || at.y() < inner.y()) {
+          QCOMPARE(after.pixelColor(at), before.pixelColor(at));
+          ++framePixelsCovered;
+        } else {
+          QCOMPARE(after.pixelColor(at), alien.pixelColor(x, y));
+          ++innerPixelsDrawn;
+        }
+      }
     }
-    QVERIFY(after.pixelColor(stage + QPoint(3, 3)) != QColor(Qt::white));
+    QVERIFY(framePixelsCovered > 0);
+    QVERIFY(innerPixelsDrawn > 0);
   }
 
   void backgroundFollowsTheStagesBackColor() {

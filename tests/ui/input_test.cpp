@@ -169,7 +169,7 @@ class KeysAndFocus : public QObject {
     QCOMPARE(g.window.nameBox()->text(), QString("Abcdefghi"));
     QCOMPARE(g.game.s.txtName.text, "Abcdefghi");
     press(QKeyCombination(Qt::Key_Backspace));
-    for (const QString typed : {QString(u'\u00e9'), QString(u'\u00e8')}) {
+    for (const QString& typed : {QString(u'\u00e9'), QString(u'\u00e8')}) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
       QApplication::sendEvent(g.window.nameBox(), &key);
     }
