@@ -72,15 +72,17 @@ QRegion ContainerScene::takeChanges() {
     seenBackColor_ = backColor_;
     changed += area_;
   }
+  // Runs after every tick: what is hidden and was hidden costs nothing.
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    Seen now = look(items_[i]);
     Seen& before = seen_[i];
+    const bool shown = items_[i].image ? items_[i].image->visible : items_[i].label->visible;
+    if (!shown && !before.shown) continue;
+    Seen now = look(items_[i]);
     if (now == before) continue;
     if (before.shown) changed += before.rect;
     if (now.shown) changed += now.rect;
     before = std::move(now);
   }
-  return changed & area_;
+  return changed.isEmpty() ? changed : changed & area_;
 }
-
 }  // namespace ui

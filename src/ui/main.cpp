@@ -10,6 +10,10 @@
 #include "ui/wave_sound_player.h"
 
 int main(int argc, char** argv) {
+  // The window repaints a few small rectangles many times a second (droppings, the walk): sent
+  // over the X connection they cost less than a shared-memory image, whose every reuse waits
+  // for a round trip to the server.
+  qputenv("QT_XCB_NO_MITSHM", "1");
   const auto application = ui::openApplication(argc, argv);
   ui::setUpLook();
 

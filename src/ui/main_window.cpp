@@ -40,6 +40,13 @@ MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   placeOnScreen();
 
+  // The first frame needs only the pictures on screen; the others are drawn one at a time,
+  // whenever nothing else waits, before they are needed.
+  renderWhileIdle_.setInterval(0);
+  connect(&renderWhileIdle_, &QTimer::timeout, this, [this] {
+    if (!pictures_.renderNext()) renderWhileIdle_.stop();
+  });
+
   s.onEnded = [this] { close(); };
   refresh();
   stage_->setFocus();
@@ -61,6 +68,7 @@ void MainWindow::buildMenus() {
       handled();
     });
     actions_[item->name] = action;
+    itemViews_.emplace_back(item, action);
   }
 }
 
@@ -77,6 +85,7 @@ void MainWindow::buildInput() {
       handled();
     });
     buttons_[b->name] = button;
+    buttonViews_.emplace_back(b, button);
   }
 
   nameBox_ = new QLineEdit(clientArea_);
@@ -116,12 +125,16 @@ void MainWindow::placeOnScreen() {
 void MainWindow::refresh() {
   clientArea_->refresh();
   stage_->refresh();
-  for (const form::CommandButton* b : s_.buttons) {
-    QPushButton* button = buttons_.at(b->name);
+  for (const auto& [b, button] : buttonViews_)
     if (button->isHidden() == b->visible) button->setVisible(b->visible);
-  }
   if (nameBox_->isHidden() == s_.txtName.visible) nameBox_->setVisible(s_.txtName.visible);
-  for (const auto& [name, action] : actions_) action->setEnabled(s_.menu(name)->enabled);
+  for (const auto& [item, action] : itemViews_)
+    if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  renderWhileIdle_.start();
 }
 
 void MainWindow::handled() {

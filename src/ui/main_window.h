@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frmPeblet.h"
 #include "ui/container_widget.h"
@@ -34,6 +37,7 @@ class MainWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void handled();
@@ -44,11 +48,15 @@ class MainWindow final : public QMainWindow {
 
   app::frmPeblet& s_;
   PictureCache pictures_;
+  QTimer renderWhileIdle_;
   ContainerWidget* clientArea_ = nullptr;
   ContainerWidget* stage_ = nullptr;
   std::map<std::string, QPushButton*> buttons_;
   QLineEdit* nameBox_ = nullptr;
   std::map<std::string, QAction*> actions_;
+  // What refresh() brings in line after every tick, without looking names up.
+  std::vector<std::pair<const form::CommandButton*, QPushButton*>> buttonViews_;
+  std::vector<std::pair<const form::Menu*, QAction*>> itemViews_;
 };
 
 }  // namespace ui

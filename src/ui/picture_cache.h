@@ -1,6 +1,7 @@
 #pragma once
-// Every picture rendered once at start; a stretched one is scaled again only when its control
-// takes a new size (the pet grows), never on every paint.
+// Every picture drawn once: those on screen when first painted, the others one at a time while
+// the game is idle after start (renderNext); a stretched one is scaled again only when its
+// control takes a new size (the pet grows), never on every paint.
 
 #include <QPixmap>
 #include <QRect>
@@ -20,12 +21,17 @@ class PictureCache {
   QRect drawnRect(const form::Image& image) const;
   // The picture as it is drawn in drawnRect().
   const QPixmap& drawn(const form::Image& image);
+  // Draws one picture not drawn yet; false once all are.
+  bool renderNext();
 
  private:
   struct Entry {
-    QPixmap own;
-    QPixmap scaled;
+    QSize ownSize;
+    QPixmap pixmap;  // as drawn: at its own size, or scaled to its control's
   };
+
+  std::vector<const form::Image*> order_;
+  std::size_t next_ = 0;
   std::unordered_map<const form::Image*, Entry> entries_;
 };
 

@@ -10,6 +10,8 @@ namespace ui {
 
 // The picture of an image control at its own pixel size.
 QImage pictureOf(const form::Image& image);
+// Its pixel size, known without drawing it.
+QSize pictureSize(const form::Image& image);
 
 QIcon windowIcon();
 

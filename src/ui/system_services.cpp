@@ -1,25 +1,41 @@
 #include "ui/system_services.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QLocale>
-#include <QTime>
 
 namespace ui {
+
+namespace {
+// The text of the current second, made again only when the second has changed.
+template <typename Make>
+const std::string& ofThisSecond(std::int64_t& second, std::string& text, Make make) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  if (now / 1000 != second) {
+    second = now / 1000;
+    text = make(QDateTime::fromMSecsSinceEpoch(now)).toStdString();
+  }
+  return text;
+}
+}  // namespace
 
 void SystemBeeper::beep() { QApplication::beep(); }
 
 std::string LocaleCalendar::timeOfDay() {
-  const QLocale locale = QLocale::system();
-  // The short format keeps the locale's order and AM/PM, but some locales leave the seconds out;
-  // the long one would add the time zone's name.
-  QString format = locale.timeFormat(QLocale::ShortFormat);
-  if (!format.contains(u's')) format.replace("mm", "mm:ss");
-  return locale.toString(QTime::currentTime(), format).toStdString();
+  return ofThisSecond(time_.second, time_.text, [](const QDateTime& now) {
+    const QLocale locale = QLocale::system();
+    // The short format keeps the locale's order and AM/PM, but some locales leave the seconds
+    // out; the long one would add the time zone's name.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(u's')) format.replace("mm", "mm:ss");
+    return locale.toString(now.time(), format);
+  });
 }
 
 std::string LocaleCalendar::shortDate() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  return ofThisSecond(date_.second, date_.text, [](const QDateTime& now) {
+    return QLocale::system().toString(now.date(), QLocale::ShortFormat);
+  });
 }
 
 }  // namespace ui
