@@ -17,10 +17,10 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
   setWindowTitle(text(s.caption));
-  setWindowIcon(windowIcon());
   // A fixed single border: no minimise or maximise box, and no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(ui::windowIcon());
 
   const QSize client(app::frmPeblet::kClientWidth / form::kTwipsPerPixel,
                      app::frmPeblet::kClientHeight / form::kTwipsPerPixel);

@@ -101,6 +101,13 @@ class Drawing : public QObject {
     QCOMPARE(grabbed(g).pixelColor(g.window.stage()->geometry().topLeft() + QPoint(152, 42)), QColor(Qt::black));
   }
 
+  // The setup installs a look-alike where the typeface itself is missing.
+  void typefaceOrItsLookAlike() {
+    const QString family = QFontInfo(ui::gameFont(14.25)).family();
+    QVERIFY2(family == "Comic Sans MS" || family == "Comic Neue", qPrintable(family));
+    QCOMPARE(QFontInfo(ui::gameFont(14.25)).pixelSize(), 19);
+  }
+
   // Markup characters in a name show exactly as typed.
   void captionsAreDrawnAsPlainText() {
     ShownGame g;

@@ -20,6 +20,13 @@ class WindowGeometry : public QObject {
     QCOMPARE(g.window.clientArea()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
   }
 
+  void iconInItsTwoSizes() {
+    ShownGame g;
+    const QList<QSize> sizes = g.window.windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QVERIFY(sizes.contains(QSize(16, 16)));
+  }
+
   void fixedBorderWithoutMinimiseOrMaximise() {
     ShownGame g;
     QCOMPARE(g.window.minimumSize(), g.window.maximumSize());
