@@ -4,6 +4,8 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "opening/alien_walk.h"
+#include "opening/ship_departure.h"
 #include "pet/alarm.h"
 #include "pet/alerts.h"
 #include "pet/clock.h"
@@ -62,6 +64,12 @@ void bindEvents(frmPeblet& s) {
 
   // Illness and death.
   on(s.tmrDie.onTick, s, pet::tickIllnessClock);
+
+  // The opening.
+  on(s.tmrAlien.onTick, s, opening::walkAlienToShip);
+  on(s.tmrAlien2.onTick, s, opening::walkAlienBack);
+  on(s.tmrLater.onTick, s, opening::raiseShip);
+  on(s.tmrShip.onTick, s, opening::flyShipOff);
 }
 
 }  // namespace app
