@@ -4,6 +4,8 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "cards/card_table.h"
+#include "cards/pick.h"
 #include "pet/alarm.h"
 #include "pet/alerts.h"
 #include "pet/clock.h"
@@ -62,6 +64,14 @@ void bindEvents(frmPeblet& s) {
 
   // Illness and death.
   on(s.tmrDie.onTick, s, pet::tickIllnessClock);
+
+  // The card game.
+  on(s.cmdPlay.onClick, s, cards::layOutTable);
+  on(s.cmdYes.onClick, s, cards::playAgain);
+  on(s.cmdNo.onClick, s, cards::closeTable);
+  on(s.imgCard1.onClick, s, cards::pickCard1);
+  on(s.imgCard2.onClick, s, cards::pickCard2);
+  on(s.imgCard3.onClick, s, cards::pickCard3);
 }
 
 }  // namespace app
