@@ -4,6 +4,8 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "cards/card_table.h"
+#include "cards/pick.h"
 #include "opening/alien_walk.h"
 #include "opening/ship_departure.h"
 #include "pet/alarm.h"
@@ -70,6 +72,14 @@ void bindEvents(frmPeblet& s) {
   on(s.tmrAlien2.onTick, s, opening::walkAlienBack);
   on(s.tmrLater.onTick, s, opening::raiseShip);
   on(s.tmrShip.onTick, s, opening::flyShipOff);
+
+  // The card game.
+  on(s.cmdPlay.onClick, s, cards::layOutTable);
+  on(s.cmdYes.onClick, s, cards::playAgain);
+  on(s.cmdNo.onClick, s, cards::closeTable);
+  on(s.imgCard1.onClick, s, cards::pickCard1);
+  on(s.imgCard2.onClick, s, cards::pickCard2);
+  on(s.imgCard3.onClick, s, cards::pickCard3);
 }
 
 }  // namespace app
