@@ -4,6 +4,9 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "daynight/daytime.h"
+#include "daynight/nighttime.h"
+#include "daynight/snoring.h"
 #include "pet/alarm.h"
 #include "pet/alerts.h"
 #include "pet/clock.h"
@@ -62,6 +65,12 @@ void bindEvents(frmPeblet& s) {
 
   // Illness and death.
   on(s.tmrDie.onTick, s, pet::tickIllnessClock);
+
+  // Day and night.
+  on(s.mnuNighttime.onClick, s, daynight::goToSleep);
+  on(s.tmrSleep.onTick, s, daynight::swapSleepFrames);
+  on(s.tmrSleepsound.onTick, s, daynight::playSnore);
+  on(s.mnuDaytime.onClick, s, daynight::wakeUp);
 }
 
 }  // namespace app
