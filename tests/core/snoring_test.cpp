@@ -11,12 +11,7 @@ using form::Millis;
 using peblet_test::Game;
 using peblet_test::nameAndHatch;
 using peblet_test::seconds;
-
-// The sleeping face that shows: "1", "2", "1+2" or "-".
-std::string sleepFace(const app::frmPeblet& s) {
-  if (s.imgSleep1.visible && s.imgSleep2.visible) return "1+2";
-  return s.imgSleep1.visible ? "1" : s.imgSleep2.visible ? "2" : "-";
-}
+using peblet_test::sleepFace;
 
 // A hatched pet walking right, put to sleep 20.5 s after the hatch. Returns that time.
 Millis putToSleep(Game& g) {

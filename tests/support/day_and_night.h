@@ -22,6 +22,12 @@ inline std::string dayOrNight(const app::frmPeblet& s) {
   return night ? "night" : day ? "day" : "mixed";
 }
 
+// The sleeping face that shows: "1" (mouth shut), "2" (snoring), "1+2" or "-".
+inline std::string sleepFace(const app::frmPeblet& s) {
+  if (s.imgSleep1.visible && s.imgSleep2.visible) return "1+2";
+  return s.imgSleep1.visible ? "1" : s.imgSleep2.visible ? "2" : "-";
+}
+
 // What shows, what runs, the stage's colour, the two items of "&Time" and the walking pictures'
 // places: everything a command of that menu could change.
 inline std::string sceneOf(const app::frmPeblet& s) {
