@@ -12,7 +12,8 @@ using form::show;
 using form::stop;
 
 void fallAsleep(app::frmPeblet& s) {
-  // The whole droppings chain and the gauges pause; "Daytime" starts only their first stages.
+  // The whole droppings chain and the gauges pause; "Daytime" starts the chain again from its
+  // first stage, so no dropping, alert or illness comes in the night.
   stop({&s.tmrOnPoop, &s.tmrOnPoop2, &s.tmrOnPoop3, &s.tmrOnPoop4, &s.tmrPoop2, &s.tmrPoop,
         &s.tmrPoop4, &s.tmrPoop3});
   stop({&s.tmrBars, &s.tmrBars3, &s.tmrBars2});
