@@ -6,6 +6,9 @@
 #include "app/start_and_end.h"
 #include "cards/card_table.h"
 #include "cards/pick.h"
+#include "daynight/daytime.h"
+#include "daynight/nighttime.h"
+#include "daynight/snoring.h"
 #include "opening/alien_walk.h"
 #include "opening/ship_departure.h"
 #include "pet/alarm.h"
@@ -80,6 +83,12 @@ void bindEvents(frmPeblet& s) {
   on(s.imgCard1.onClick, s, cards::pickCard1);
   on(s.imgCard2.onClick, s, cards::pickCard2);
   on(s.imgCard3.onClick, s, cards::pickCard3);
+
+  // Day and night.
+  on(s.mnuNighttime.onClick, s, daynight::goToSleep);
+  on(s.tmrSleep.onTick, s, daynight::swapSleepFrames);
+  on(s.tmrSleepsound.onTick, s, daynight::playSnore);
+  on(s.mnuDaytime.onClick, s, daynight::wakeUp);
 }
 
 }  // namespace app
