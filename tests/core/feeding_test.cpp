@@ -227,7 +227,7 @@ TEST(Meal, UnderWayAtDeathItRunsOnAndBringsThePetBackBesideTheTombstone) {
     SCOPED_TRACE(c.hungerBefore);
     Game g;
     ASSERT_EQ(nameAndHatch(g), seconds(61));
-    g.advanceTo(seconds(68.3));
+    g.advanceTo(68'300);
     g->imgHungrybar.top = c.hungerBefore;
     g.click("cmdFeed");
     // Ill for 59 ticks: the tick at 70 s kills the pet while the food slides in.
@@ -238,20 +238,20 @@ TEST(Meal, UnderWayAtDeathItRunsOnAndBringsThePetBackBesideTheTombstone) {
     EXPECT_FALSE(careButtonsShown(g.s));
     EXPECT_EQ(petShown(g.s), "");
     EXPECT_EQ(food(g.s), "imgFood@-100");
-    g.advanceTo(seconds(71.3));  // the second bite shows the standing pet again
+    g.advanceTo(71'300);  // the second bite shows the standing pet again
     EXPECT_EQ(petShown(g.s), "imgStage2B@1200");
-    g.advanceTo(seconds(73.8));  // the end
+    g.advanceTo(73'800);  // the end
     EXPECT_TRUE(careButtonsShown(g.s));
     EXPECT_TRUE(g->tmrStage2B.running());
     EXPECT_EQ(g->imgHungrybar.top, c.hungerAfter);
     EXPECT_FALSE(g->imgHungrybar.visible);
     EXPECT_EQ(g->imgSkull.visible, c.illAgain);
-    g.advanceTo(seconds(74.8));
+    g.advanceTo(74'800);
     EXPECT_EQ(petShown(g.s), "imgStage2B@900");
     EXPECT_TRUE(g->imgTomb.visible);
     g.advanceTo(seconds(76));
-    EXPECT_EQ(beepsBetween(g, seconds(73.8), seconds(76)),
-              c.illAgain ? seriesFrom(seconds(73.8)) : std::vector<Millis>{});
+    EXPECT_EQ(beepsBetween(g, 73'800, seconds(76)),
+              c.illAgain ? seriesFrom(73'800) : std::vector<Millis>{});
   }
 }
 

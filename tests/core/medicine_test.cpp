@@ -105,9 +105,9 @@ TEST(Medicine, WhereThePetWalksFromAfterTheCure) {
       {"right", seconds(20), 4080, seconds(35.5), 0, seconds(48.5)},
       // The left walk moved the hidden pet once or twice; its turn shows the right-facing pet
       // where the restarted right walk has carried it.
-      {"left, one step during the medicine", seconds(6.4), 3780, seconds(20), 3600, seconds(20.9)},
-      {"left, two steps during the medicine", seconds(6.6), 3480, seconds(20.1), 3600,
-       seconds(21.1)},
+      {"left, one step during the medicine", 6'400, 3780, seconds(20), 3600, 20'900},
+      {"left, two steps during the medicine", 6'600, 3480, 20'100, 3600,
+       21'100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.walkAtClick);
@@ -172,10 +172,10 @@ TEST(Medicine, DeathDuringTheMedicineAndItsEndBesideTheTombstone) {
     Millis click;  // the 60th ill tick of the illness clock comes at 80 s
     bool dies;
   } cases[] = {
-      {seconds(78.4), false},
+      {78'400, false},
       // The cure falls due with that tick, and the illness clock comes first in place order.
       {seconds(78.5), true},
-      {seconds(78.6), true},
+      {78'600, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.click);
