@@ -126,8 +126,10 @@ TEST(Meal, OverfeedingInTheMiddleOfABeepSeriesStartsItsCountAgain) {
   g.advanceTo(end);
   EXPECT_EQ(g->lblBeep.caption, "0");
   g.advanceTo(end + seconds(3));
-  EXPECT_EQ(beepsBetween(g, end - 750, end + seconds(3)),
-            (std::vector<Millis>{end - 450, end - 150, end + 150, end + 450, end + 750, end + 1050}));
+  // Two beeps of the old series, then four full ones.
+  const std::vector<Millis> beeps = {end - 450, end - 150,  end + 150,
+                                     end + 450, end + 750, end + 1050};
+  EXPECT_EQ(beepsBetween(g, end - 750, end + seconds(3)), beeps);
   EXPECT_FALSE(g->tmrBeep.running());
 }
 
