@@ -15,11 +15,11 @@ constexpr int kFoodStep = 100;
 constexpr int kFoodWithinReach = -80;
 
 // One bite: it acts only while the food it eats from shows, else it tests again next tick.
-void bite(form::Timer& self, form::Image& eaten, form::Image& left, form::Image& petShown,
+void bite(form::Timer& self, form::Image& eaten, form::Image& remainder, form::Image& petShown,
           form::Image& petHidden, form::Timer& nextBite) {
   if (!eaten.visible) return;
   eaten.visible = false;
-  left.visible = true;
+  remainder.visible = true;
   petShown.visible = true;
   petHidden.visible = false;
   nextBite.start();
