@@ -6,6 +6,10 @@
 #include "app/start_and_end.h"
 #include "cards/card_table.h"
 #include "cards/pick.h"
+#include "care/candy.h"
+#include "care/cleanup.h"
+#include "care/feeding.h"
+#include "care/medicine.h"
 #include "daynight/daytime.h"
 #include "daynight/nighttime.h"
 #include "daynight/snoring.h"
@@ -89,6 +93,24 @@ void bindEvents(frmPeblet& s) {
   on(s.tmrSleep.onTick, s, daynight::swapSleepFrames);
   on(s.tmrSleepsound.onTick, s, daynight::playSnore);
   on(s.mnuDaytime.onClick, s, daynight::wakeUp);
+
+  // Care: feeding, medicine, candy and clean-up.
+  on(s.cmdFeed.onClick, s, care::startMeal);
+  on(s.tmrFood.onTick, s, care::slideFoodIn);
+  on(s.tmrEat.onTick, s, care::playEatingSound);
+  on(s.tmrFood2.onTick, s, care::takeFirstBite);
+  on(s.tmrFood3.onTick, s, care::takeSecondBite);
+  on(s.tmrFood4.onTick, s, care::takeThirdBite);
+  on(s.tmrFood5.onTick, s, care::slidePlateOut);
+  on(s.cmdMed.onClick, s, care::giveMedicine);
+  on(s.tmrSpoon.onTick, s, care::takeSpoonAway);
+  on(s.tmrSpoon2.onTick, s, care::showSpoonInMouth);
+  on(s.tmrSpoon3.onTick, s, care::finishMedicine);
+  on(s.cmdCandy.onClick, s, care::giveCandy);
+  on(s.tmrCandy.onTick, s, care::finishCandy);
+  on(s.cmdClean.onClick, s, care::cleanUp);
+  on(s.tmrFlush.onTick, s, care::swirlFlush);
+  on(s.tmrFlush2.onTick, s, care::swirlBackOrEndFlush);
 }
 
 }  // namespace app
