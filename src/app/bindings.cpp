@@ -4,6 +4,17 @@
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
+#include "cards/card_table.h"
+#include "cards/pick.h"
+#include "care/candy.h"
+#include "care/cleanup.h"
+#include "care/feeding.h"
+#include "care/medicine.h"
+#include "daynight/daytime.h"
+#include "daynight/nighttime.h"
+#include "daynight/snoring.h"
+#include "opening/alien_walk.h"
+#include "opening/ship_departure.h"
 #include "pet/alarm.h"
 #include "pet/alerts.h"
 #include "pet/clock.h"
@@ -62,6 +73,44 @@ void bindEvents(frmPeblet& s) {
 
   // Illness and death.
   on(s.tmrDie.onTick, s, pet::tickIllnessClock);
+
+  // The opening.
+  on(s.tmrAlien.onTick, s, opening::walkAlienToShip);
+  on(s.tmrAlien2.onTick, s, opening::walkAlienBack);
+  on(s.tmrLater.onTick, s, opening::raiseShip);
+  on(s.tmrShip.onTick, s, opening::flyShipOff);
+
+  // The card game.
+  on(s.cmdPlay.onClick, s, cards::layOutTable);
+  on(s.cmdYes.onClick, s, cards::playAgain);
+  on(s.cmdNo.onClick, s, cards::closeTable);
+  on(s.imgCard1.onClick, s, cards::pickCard1);
+  on(s.imgCard2.onClick, s, cards::pickCard2);
+  on(s.imgCard3.onClick, s, cards::pickCard3);
+
+  // Day and night.
+  on(s.mnuNighttime.onClick, s, daynight::goToSleep);
+  on(s.tmrSleep.onTick, s, daynight::swapSleepFrames);
+  on(s.tmrSleepsound.onTick, s, daynight::playSnore);
+  on(s.mnuDaytime.onClick, s, daynight::wakeUp);
+
+  // Care: feeding, medicine, candy and clean-up.
+  on(s.cmdFeed.onClick, s, care::startMeal);
+  on(s.tmrFood.onTick, s, care::slideFoodIn);
+  on(s.tmrEat.onTick, s, care::playEatingSound);
+  on(s.tmrFood2.onTick, s, care::takeFirstBite);
+  on(s.tmrFood3.onTick, s, care::takeSecondBite);
+  on(s.tmrFood4.onTick, s, care::takeThirdBite);
+  on(s.tmrFood5.onTick, s, care::slidePlateOut);
+  on(s.cmdMed.onClick, s, care::giveMedicine);
+  on(s.tmrSpoon.onTick, s, care::takeSpoonAway);
+  on(s.tmrSpoon2.onTick, s, care::showSpoonInMouth);
+  on(s.tmrSpoon3.onTick, s, care::finishMedicine);
+  on(s.cmdCandy.onClick, s, care::giveCandy);
+  on(s.tmrCandy.onTick, s, care::finishCandy);
+  on(s.cmdClean.onClick, s, care::cleanUp);
+  on(s.tmrFlush.onTick, s, care::swirlFlush);
+  on(s.tmrFlush2.onTick, s, care::swirlBackOrEndFlush);
 }
 
 }  // namespace app

@@ -11,16 +11,8 @@ namespace {
 
 using peblet_test::Game;
 using peblet_test::nameAndHatch;
+using peblet_test::petShown;
 using peblet_test::seconds;
-
-// The pet pictures that show, each with its Left: "imgstage2@2505", joined by "+".
-std::string petShown(const app::frmPeblet& s) {
-  std::string shown;
-  for (const form::Image* pet : {&s.imgStage1E, &s.imgstage2, &s.imgStage2B})
-    if (pet->visible)
-      shown += (shown.empty() ? "" : "+") + pet->name + "@" + std::to_string(pet->left);
-  return shown;
-}
 
 std::string right(int left) { return "imgstage2@" + std::to_string(left); }
 std::string leftward(int left) { return "imgStage2B@" + std::to_string(left); }

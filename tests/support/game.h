@@ -31,7 +31,7 @@ class Game {
   app::frmPeblet* operator->() { return &s; }
 };
 
-inline constexpr form::Millis seconds(double s) { return static_cast<form::Millis>(s * 1000); }
-inline constexpr form::Millis minutes(double m) { return static_cast<form::Millis>(m * 60000); }
+inline constexpr form::Millis seconds(double s) { return static_cast<form::Millis>(s * 1000 + (s < 0 ? -0.5 : 0.5)); }
+inline constexpr form::Millis minutes(double m) { return static_cast<form::Millis>(m * 60000 + (m < 0 ? -0.5 : 0.5)); }
 
 }  // namespace peblet_test

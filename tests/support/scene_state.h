@@ -29,6 +29,15 @@ inline std::vector<std::string> runningTimers(const app::frmPeblet& s) {
   return running;
 }
 
+// The pet pictures that show, each with its Left: "imgstage2@2505", joined by "+".
+inline std::string petShown(const app::frmPeblet& s) {
+  std::string shown;
+  for (const form::Image* pet : {&s.imgStage1E, &s.imgstage2, &s.imgStage2B})
+    if (pet->visible)
+      shown += (shown.empty() ? "" : "+") + pet->name + "@" + std::to_string(pet->left);
+  return shown;
+}
+
 // Types the name and clicks "Start Game" at `at`; the pet hatches 61 s later. Returns that time.
 inline form::Millis nameAndHatch(Game& g, std::string_view name = "Bob", form::Millis at = 0) {
   g.advanceTo(at);
