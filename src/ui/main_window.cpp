@@ -92,6 +92,8 @@ void MainWindow::buildInput() {
   nameBox_->setGeometry(pixelRect(s_.txtName));
   nameBox_->setFont(gameFont(s_.txtName.fontSize));
   nameBox_->setMaxLength(s_.txtName.maxLength);
+  // The classic edit box: white inside a 2-pixel sunken border.
+  nameBox_->setStyleSheet("QLineEdit { background: white; border: 2px inset #808080; }");
   connect(nameBox_, &QLineEdit::textChanged, this,
           [this](const QString& typed) { s_.txtName.text = typed.toStdString(); });
 
