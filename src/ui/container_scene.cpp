@@ -72,17 +72,21 @@ QRegion ContainerScene::takeChanges() {
     seenBackColor_ = backColor_;
     changed += area_;
   }
-  // Runs after every tick: what is hidden and was hidden costs nothing.
+  // Runs after every tick: what is hidden and was hidden costs nothing, and nothing is copied
+  // unless it changed.
   for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
     Seen& before = seen_[i];
-    const bool shown = items_[i].image ? items_[i].image->visible : items_[i].label->visible;
+    const bool shown = item.image ? item.image->visible : item.label->visible;
     if (!shown && !before.shown) continue;
-    Seen now = look(items_[i]);
-    if (now == before) continue;
+    const QRect rect = item.image ? pictures_.drawnRect(*item.image) : pixelRect(*item.label);
+    const bool sameCaption = !item.label || item.label->caption == before.caption;
+    if (shown == before.shown && rect == before.rect && sameCaption) continue;
     if (before.shown) changed += before.rect;
-    if (now.shown) changed += now.rect;
-    before = std::move(now);
+    if (shown) changed += rect;
+    before = look(item);
   }
   return changed.isEmpty() ? changed : changed & area_;
 }
+
 }  // namespace ui

@@ -35,7 +35,6 @@ class ContainerScene {
     bool shown = false;
     QRect rect;
     std::string caption;
-    friend bool operator==(const Seen&, const Seen&) = default;
   };
 
   Seen look(const Item& item) const;

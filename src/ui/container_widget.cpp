@@ -50,7 +50,7 @@ void ContainerWidget::paintEvent(QPaintEvent* event) {
   painter.translate(origin());
   scene_.paint(painter, event->rect().translated(-origin()));
   painter.restore();
-  drawFrame(&painter);
+  if (!contentsRect().contains(event->rect())) drawFrame(&painter);
 }
 
 const form::Placed* ContainerWidget::controlAt(QPoint widgetPoint) const {
