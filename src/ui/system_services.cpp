@@ -17,6 +17,13 @@ const std::string& ofThisSecond(std::int64_t& second, std::string& text, Make ma
   }
   return text;
 }
+
+// The C locale writes its short date with the month's name ("14 Dec 2026"), which breaks at its
+// blanks on the tombstone's narrow date labels; there the usual numeric date stands instead.
+QLocale dateLocale() {
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+}
 }  // namespace
 
 void SystemBeeper::beep() { QApplication::beep(); }
@@ -34,7 +41,7 @@ std::string LocaleCalendar::timeOfDay() {
 
 std::string LocaleCalendar::shortDate() {
   return ofThisSecond(date_.second, date_.text, [](const QDateTime& now) {
-    return QLocale::system().toString(now.date(), QLocale::ShortFormat);
+    return dateLocale().toString(now.date(), QLocale::ShortFormat);
   });
 }
 

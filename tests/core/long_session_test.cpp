@@ -25,7 +25,9 @@ void expectSceneSound(const app::frmPeblet& s, const std::string& when) {
       {&s.imgPoop1, &s.imgPoop1B}, {&s.imgPoop2, &s.imgPoop2B}, {&s.imgPoop3, &s.imgPoop3B}};
   for (const auto& [frameA, frameB] : droppings)
     EXPECT_FALSE(frameA->visible && frameB->visible) << frameA->name;
-  if (!s.tmrBeep.running()) EXPECT_EQ(s.lblBeep.caption, "0");
+  if (!s.tmrBeep.running()) {
+    EXPECT_EQ(s.lblBeep.caption, "0");
+  }
   for (const form::Image* pet : {&s.imgstage2, &s.imgStage2B, &s.imgStage2C})
     EXPECT_EQ(pet->top, 2640) << pet->name;
 }

@@ -72,8 +72,14 @@ class Services : public QObject {
     ui::LocaleCalendar calendar;
     const QString time = QString::fromStdString(calendar.timeOfDay());
     QVERIFY2(QRegularExpression("\\d{1,2}[:.]\\d{2}[:.]\\d{2}").match(time).hasMatch(), qPrintable(time));
+    // The C locale's date names the month and would break on the tombstone: a numeric one stands.
+    const QLocale dates = QLocale::system().language() == QLocale::C
+                              ? QLocale(QLocale::English, QLocale::UnitedStates)
+                              : QLocale::system();
     QCOMPARE(QString::fromStdString(calendar.shortDate()),
-             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+             dates.toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (QLocale::system().language() == QLocale::C)
+      QVERIFY(!QString::fromStdString(calendar.shortDate()).contains(u' '));
   }
 
   // The driver follows the wall clock and sleeps until the next due tick: one wake for each due
