@@ -33,7 +33,7 @@ void judge(app::frmPeblet& s, const form::Label& picked) {
     // Written back bare: "10lbs" keeps its unit only until the weight first changes.
     const double weight = form::leadingNumber(s.lblWeightNo.caption);
     if (weight > kWeightLost) s.lblWeightNo.caption = form::decimalText(weight - kWeightLost);
-    if (s.imgHappybar.top > pet::kGaugeFull) s.imgHappybar.top -= pet::kGaugeStep;
+    pet::stepTowardsFull(s.imgHappybar);
   } else {
     s.lblLose.visible = true;
   }

@@ -36,18 +36,18 @@ void giveCandy(app::frmPeblet& s) {
     s.imgCandy.visible = true;
     s.sound.play("c:\\lick", form::kPlayAsync);
     s.tmrCandy.start();
-  } else if (form::captionNumber(s.lblCandy.caption) >= kCandiesBeforeIllness) {
+  } else if (form::counterLeadingNumber(s.lblCandy.caption) >= kCandiesBeforeIllness) {
     makeIllFromCandy(s);
   } else {
     // Counted only: the pet, the sun and the buttons stay away until another handler shows them.
-    s.lblCandy.caption = form::decimalText(form::leadingNumber(s.lblCandy.caption) + 1);
+    form::addOne(s.lblCandy.caption);
     s.tmrCandy.start();
   }
 }
 
 void finishCandy(app::frmPeblet& s) {
   if (!s.imgCandy.visible) return;
-  if (s.imgHappybar.top > pet::kGaugeFull) s.imgHappybar.top -= pet::kGaugeStep;
+  pet::stepTowardsFull(s.imgHappybar);
   s.imgCandy.visible = false;
   pet::showCareButtons(s);
   s.imgSun.visible = true;

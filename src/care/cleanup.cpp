@@ -3,16 +3,13 @@
 #include "app/frmPeblet.h"
 #include "form/groups.h"
 #include "form/text_numbers.h"
+#include "pet/droppings.h"
 
 namespace care {
 
 namespace {
 constexpr int kFlushCycles = 4;
 constexpr int kLeftFacingPetWaitsAt = 3480;
-
-void hideDroppings(app::frmPeblet& s) {
-  form::hide({&s.imgPoop1, &s.imgPoop2, &s.imgPoop3, &s.imgPoop1B, &s.imgPoop2B, &s.imgPoop3B});
-}
 }  // namespace
 
 void cleanUp(app::frmPeblet& s) {
@@ -24,7 +21,7 @@ void cleanUp(app::frmPeblet& s) {
   s.imgStage2B.left = kLeftFacingPetWaitsAt;
   s.imgFlush.visible = true;
   s.tmrFlush.start();
-  hideDroppings(s);
+  pet::hideDroppings(s);
   // Back to the chain's second stage: dropping 1's place stays empty until tmrOnPoop runs again.
   form::stop({&s.tmrOnPoop, &s.tmrPoop, &s.tmrPoop2, &s.tmrOnPoop3, &s.tmrPoop3, &s.tmrOnPoop4,
               &s.tmrPoop4});
@@ -39,17 +36,17 @@ void swirlFlush(app::frmPeblet& s) {
 }
 
 void swirlBackOrEndFlush(app::frmPeblet& s) {
-  if (form::captionNumber(s.lblFlush.caption) != kFlushCycles) {
+  if (form::counterLeadingNumber(s.lblFlush.caption) != kFlushCycles) {
     s.imgFlush2.visible = false;
     s.imgFlush.visible = true;
     s.tmrFlush.start();
     s.tmrFlush2.stop();
-    s.lblFlush.caption = form::decimalText(form::leadingNumber(s.lblFlush.caption) + 1);
+    form::addOne(s.lblFlush.caption);
     return;
   }
   s.imgSun.visible = true;
   // A dropping laid during the flush goes with it.
-  hideDroppings(s);
+  pet::hideDroppings(s);
   form::stop({&s.tmrPoop, &s.tmrPoop2, &s.tmrPoop3});
   form::hide({&s.imgFlush, &s.imgFlush2});
   // Whatever else runs, the pet walks right from the stage's left end.

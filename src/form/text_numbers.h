@@ -17,7 +17,13 @@ std::string decimalText(double number);
 // Decimal text with one blank in front of a number that is not negative: 59 is " 59".
 std::string countdownText(double number);
 
-// A counter's caption taken as a whole as a number; an empty caption counts as 0.
-double captionNumber(std::string_view caption);
+// A counter compared directly with a number (lblGrow, lblDie, lblFlush, lblBars2, lblCandy), read
+// by its leading number: counters hold only decimal text, or nothing before the first count, so
+// that is the whole caption's number, and nothing reads 0.
+double counterLeadingNumber(std::string_view caption);
+
+// Adds 1 to the leading number of a caption and writes the sum back as decimal text:
+// "" becomes "1", "10lbs" becomes "11".
+void addOne(std::string& caption);
 
 }  // namespace form

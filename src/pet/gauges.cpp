@@ -4,6 +4,12 @@
 
 namespace pet {
 
+bool stepTowardsFull(form::Image& marker) {
+  if (marker.top <= kGaugeFull) return false;
+  marker.top -= kGaugeStep;
+  return true;
+}
+
 void sinkGauges(app::frmPeblet& s) {
   if (s.imgHappybar.top < kGaugeEmpty)
     s.imgHappybar.top += kGaugeStep;
