@@ -13,7 +13,8 @@ constexpr int kLeftFacingPetWaitsAt = 3480;
 }  // namespace
 
 void cleanUp(app::frmPeblet& s) {
-  // Second frames are never tested: a click between two flicker ticks may find nothing to clean.
+  // Second frames are never tested: while every dropping on the floor shows its second frame, the
+  // click finds nothing to clean.
   if (!s.imgPoop1.visible && !s.imgPoop2.visible && !s.imgPoop3.visible) return;
   form::hide({&s.lblClean, &s.lblWantplay, &s.lblWantfood, &s.lblHappy, &s.lblHungry, &s.imgSun,
               &s.imgstage2, &s.imgStage2B});

@@ -31,4 +31,8 @@ void pollAlerts(app::frmPeblet& s) {
   }
 }
 
+void startPollerIfHungry(app::frmPeblet& s) {
+  if (s.imgHungrybar.top == kGaugeEmpty) s.tmrBars2.start();
+}
+
 }  // namespace pet

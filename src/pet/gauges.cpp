@@ -24,8 +24,4 @@ void sinkGauges(app::frmPeblet& s) {
   if (s.lblWin.visible && s.imgHappybar.top < kGaugeEmpty) s.imgHappybar.top += kGaugeStep;
 }
 
-void pollWhileHungry(app::frmPeblet& s) {
-  if (s.imgHungrybar.top == kGaugeEmpty) s.tmrBars2.start();
-}
-
 }  // namespace pet

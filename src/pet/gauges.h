@@ -23,7 +23,4 @@ bool stepTowardsFull(form::Image& marker);
 // bottom and when hunger sinks; while "You Win!" shows, happiness sinks a second step.
 void sinkGauges(app::frmPeblet& s);
 
-// tmrBars3: starts the alert poller while the hunger gauge is empty.
-void pollWhileHungry(app::frmPeblet& s);
-
 }  // namespace pet
