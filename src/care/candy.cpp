@@ -38,7 +38,7 @@ void giveCandy(app::frmPeblet& s) {
     s.imgCandy.visible = true;
     s.sound.play("c:\\lick", form::kPlayAsync);
     s.tmrCandy.start();
-  } else if (form::counterLeadingNumber(s.lblCandy.caption) >= kCountedCandiesBeforeIllness) {
+  } else if (form::leadingNumber(s.lblCandy.caption) >= kCountedCandiesBeforeIllness) {
     makeIllFromCandy(s);
   } else {
     // Counted only: the pet, the sun and the buttons stay away until another handler shows them.

@@ -37,7 +37,7 @@ void swirlFlush(app::frmPeblet& s) {
 }
 
 void swirlBackOrEndFlush(app::frmPeblet& s) {
-  if (form::counterLeadingNumber(s.lblFlush.caption) != kFlushCycles) {
+  if (form::leadingNumber(s.lblFlush.caption) != kFlushCycles) {
     s.imgFlush2.visible = false;
     s.imgFlush.visible = true;
     s.tmrFlush.start();

@@ -39,8 +39,6 @@ std::string countdownText(double number) {
   return number >= 0 ? " " + decimalText(number) : decimalText(number);
 }
 
-double counterLeadingNumber(std::string_view caption) { return leadingNumber(caption); }
-
 void addOne(std::string& caption) { caption = decimalText(leadingNumber(caption) + 1); }
 
 }  // namespace form

@@ -25,7 +25,7 @@ void pollAlerts(app::frmPeblet& s) {
   }
   // Exactly 5, never reset: a poll with both gauges empty steps from 4 to 6 and the pet is
   // spared, while a count standing at 5 makes it ill again at every quiet poll.
-  if (form::counterLeadingNumber(s.lblBars2.caption) == kAlertsToNeglectIllness) {
+  if (form::leadingNumber(s.lblBars2.caption) == kAlertsToNeglectIllness) {
     s.imgSkull.visible = true;
     s.tmrBars2.stop();
   }

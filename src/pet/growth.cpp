@@ -12,7 +12,7 @@ constexpr int kGrowth = 231;
 
 void growOlder(app::frmPeblet& s) {
   form::addOne(s.lblGrow.caption);
-  if (form::counterLeadingNumber(s.lblGrow.caption) != kMinutesToAYear) return;
+  if (form::leadingNumber(s.lblGrow.caption) != kMinutesToAYear) return;
   form::addOne(s.lblAgeNo.caption);
   // Every other side takes the right-facing pet's new width, so it ends 231 narrower than tall.
   s.imgstage2.width += kGrowth;

@@ -32,7 +32,7 @@ void tickIllnessClock(app::frmPeblet& s) {
     form::addOne(s.lblDie.caption);
   // Equal, not at least: a skull back within 10 s of a death counts on past 60 without a second
   // death until a tick finds the pet well.
-  if (form::counterLeadingNumber(s.lblDie.caption) == kIllTicksToDeath) die(s);
+  if (form::leadingNumber(s.lblDie.caption) == kIllTicksToDeath) die(s);
 }
 
 }  // namespace pet

@@ -28,10 +28,10 @@ TEST(TextNumbers, Writing) {
 }
 
 TEST(TextNumbers, CounterReadByItsLeadingNumber) {
-  EXPECT_EQ(form::counterLeadingNumber(""), 0);
-  EXPECT_EQ(form::counterLeadingNumber("0"), 0);
-  EXPECT_EQ(form::counterLeadingNumber("60"), 60);
-  EXPECT_EQ(form::counterLeadingNumber("61"), 61);
+  EXPECT_EQ(form::leadingNumber(""), 0);
+  EXPECT_EQ(form::leadingNumber("0"), 0);
+  EXPECT_EQ(form::leadingNumber("60"), 60);
+  EXPECT_EQ(form::leadingNumber("61"), 61);
 }
 
 TEST(TextNumbers, AddingOneRoundTrips) {
