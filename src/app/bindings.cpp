@@ -54,7 +54,7 @@ void bindEvents(frmPeblet& s) {
 
   // Gauges, alerts and the four-beep alarm.
   on(s.tmrBars.onTick, s, pet::sinkGauges);
-  on(s.tmrBars3.onTick, s, pet::pollWhileHungry);
+  on(s.tmrBars3.onTick, s, pet::startPollerIfHungry);
   on(s.tmrBars2.onTick, s, pet::pollAlerts);
   on(s.tmrBeep.onTick, s, pet::soundAlarm);
 

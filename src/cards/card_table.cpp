@@ -24,9 +24,10 @@ bool refused(app::frmPeblet& s) {
   return false;
 }
 
+// The heading and the three cards face down take the pet's place: both walking pictures go.
 // The values only read "0": "Play Game" leaves them shown, so an open result keeps its three
 // noughts up and its cards turn clicks away until "Yes" or "No".
-void faceDown(app::frmPeblet& s) {
+void replacePetWithFaceDownCards(app::frmPeblet& s) {
   s.lblCard1No.caption = "0";
   s.lblCard2No.caption = "0";
   s.lblCard3No.caption = "0";
@@ -42,16 +43,17 @@ void layOutTable(app::frmPeblet& s) {
   s.imgSun.visible = false;
   s.tmrBeep.start();
   pet::hideCareButtons(s);
-  faceDown(s);
+  replacePetWithFaceDownCards(s);
   form::stop({&s.tmrStage2, &s.tmrStage2B});
 }
 
 void playAgain(app::frmPeblet& s) {
   if (refused(s)) return;
-  // No beeps and no timers: the pick has already stopped the walk and the schedulers.
+  // No beeps and no timers: the walk and the schedulers stay as they are, stopped by the pick
+  // unless "Daytime" or the end of a care action has started them again since.
   hide({&s.lblAgain, &s.cmdYes, &s.cmdNo, &s.lblWin, &s.lblLose, &s.lblCard1No, &s.lblCard2No,
         &s.lblCard3No});
-  faceDown(s);
+  replacePetWithFaceDownCards(s);
 }
 
 void closeTable(app::frmPeblet& s) {

@@ -10,8 +10,9 @@
 namespace cards {
 
 namespace {
-// A win takes this much off a pet heavier than that, so the weight never drops below 5.
-constexpr double kWeightLost = 10;
+// A win takes weight only off a pet heavier than 10, so the weight never drops below 5.
+constexpr double kWinTakesWeightAbove = 10;
+constexpr double kWeightLostPerWin = 10;
 
 // Always in card order, whichever card was picked: the generator is drawn three times a pick.
 void deal(app::frmPeblet& s) {
@@ -32,8 +33,9 @@ void judge(app::frmPeblet& s, const form::Label& picked) {
     s.lblWin.visible = true;
     // Written back bare: "10lbs" keeps its unit only until the weight first changes.
     const double weight = form::leadingNumber(s.lblWeightNo.caption);
-    if (weight > kWeightLost) s.lblWeightNo.caption = form::decimalText(weight - kWeightLost);
-    if (s.imgHappybar.top > pet::kGaugeFull) s.imgHappybar.top -= pet::kGaugeStep;
+    if (weight > kWinTakesWeightAbove)
+      s.lblWeightNo.caption = form::decimalText(weight - kWeightLostPerWin);
+    pet::stepTowardsFull(s.imgHappybar);
   } else {
     s.lblLose.visible = true;
   }

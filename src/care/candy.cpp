@@ -11,7 +11,9 @@ namespace care {
 
 namespace {
 constexpr int kPoundsPerCandy = 5;
-constexpr int kCandiesBeforeIllness = 3;
+// Candies given at full happiness are counted in lblCandy; with three counted, the fourth makes
+// the pet ill.
+constexpr int kCountedCandiesBeforeIllness = 3;
 
 void makeIllFromCandy(app::frmPeblet& s) {
   // Stopped by the click and started again: the pet's next step comes a second from now.
@@ -36,18 +38,18 @@ void giveCandy(app::frmPeblet& s) {
     s.imgCandy.visible = true;
     s.sound.play("c:\\lick", form::kPlayAsync);
     s.tmrCandy.start();
-  } else if (form::captionNumber(s.lblCandy.caption) >= kCandiesBeforeIllness) {
+  } else if (form::leadingNumber(s.lblCandy.caption) >= kCountedCandiesBeforeIllness) {
     makeIllFromCandy(s);
   } else {
     // Counted only: the pet, the sun and the buttons stay away until another handler shows them.
-    s.lblCandy.caption = form::decimalText(form::leadingNumber(s.lblCandy.caption) + 1);
+    form::addOne(s.lblCandy.caption);
     s.tmrCandy.start();
   }
 }
 
 void finishCandy(app::frmPeblet& s) {
   if (!s.imgCandy.visible) return;
-  if (s.imgHappybar.top > pet::kGaugeFull) s.imgHappybar.top -= pet::kGaugeStep;
+  pet::stepTowardsFull(s.imgHappybar);
   s.imgCandy.visible = false;
   pet::showCareButtons(s);
   s.imgSun.visible = true;

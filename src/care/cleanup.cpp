@@ -3,20 +3,18 @@
 #include "app/frmPeblet.h"
 #include "form/groups.h"
 #include "form/text_numbers.h"
+#include "pet/droppings.h"
 
 namespace care {
 
 namespace {
 constexpr int kFlushCycles = 4;
 constexpr int kLeftFacingPetWaitsAt = 3480;
-
-void hideDroppings(app::frmPeblet& s) {
-  form::hide({&s.imgPoop1, &s.imgPoop2, &s.imgPoop3, &s.imgPoop1B, &s.imgPoop2B, &s.imgPoop3B});
-}
 }  // namespace
 
 void cleanUp(app::frmPeblet& s) {
-  // Second frames are never tested: a click between two flicker ticks may find nothing to clean.
+  // Second frames are never tested: while every dropping on the floor shows its second frame, the
+  // click finds nothing to clean.
   if (!s.imgPoop1.visible && !s.imgPoop2.visible && !s.imgPoop3.visible) return;
   form::hide({&s.lblClean, &s.lblWantplay, &s.lblWantfood, &s.lblHappy, &s.lblHungry, &s.imgSun,
               &s.imgstage2, &s.imgStage2B});
@@ -24,7 +22,7 @@ void cleanUp(app::frmPeblet& s) {
   s.imgStage2B.left = kLeftFacingPetWaitsAt;
   s.imgFlush.visible = true;
   s.tmrFlush.start();
-  hideDroppings(s);
+  pet::hideDroppings(s);
   // Back to the chain's second stage: dropping 1's place stays empty until tmrOnPoop runs again.
   form::stop({&s.tmrOnPoop, &s.tmrPoop, &s.tmrPoop2, &s.tmrOnPoop3, &s.tmrPoop3, &s.tmrOnPoop4,
               &s.tmrPoop4});
@@ -39,17 +37,17 @@ void swirlFlush(app::frmPeblet& s) {
 }
 
 void swirlBackOrEndFlush(app::frmPeblet& s) {
-  if (form::captionNumber(s.lblFlush.caption) != kFlushCycles) {
+  if (form::leadingNumber(s.lblFlush.caption) != kFlushCycles) {
     s.imgFlush2.visible = false;
     s.imgFlush.visible = true;
     s.tmrFlush.start();
     s.tmrFlush2.stop();
-    s.lblFlush.caption = form::decimalText(form::leadingNumber(s.lblFlush.caption) + 1);
+    form::addOne(s.lblFlush.caption);
     return;
   }
   s.imgSun.visible = true;
   // A dropping laid during the flush goes with it.
-  hideDroppings(s);
+  pet::hideDroppings(s);
   form::stop({&s.tmrPoop, &s.tmrPoop2, &s.tmrPoop3});
   form::hide({&s.imgFlush, &s.imgFlush2});
   // Whatever else runs, the pet walks right from the stage's left end.

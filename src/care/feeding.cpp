@@ -35,10 +35,7 @@ void endMeal(app::frmPeblet& s) {
   s.imgFood4.left = 0;
   s.tmrFood5.stop();
   s.tmrStage2B.start();
-  if (s.imgHungrybar.top > pet::kGaugeFull) {
-    s.imgHungrybar.top -= pet::kGaugeStep;
-    return;
-  }
+  if (pet::stepTowardsFull(s.imgHungrybar)) return;
   // Overfed: four full beeps even when a series is already sounding.
   s.lblBeep.caption = "0";
   s.tmrBeep.start();

@@ -39,9 +39,6 @@ std::string countdownText(double number) {
   return number >= 0 ? " " + decimalText(number) : decimalText(number);
 }
 
-double captionNumber(std::string_view caption) {
-  if (caption.empty()) return 0;
-  return leadingNumber(caption);
-}
+void addOne(std::string& caption) { caption = decimalText(leadingNumber(caption) + 1); }
 
 }  // namespace form

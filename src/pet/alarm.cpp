@@ -5,11 +5,14 @@
 
 namespace pet {
 
+namespace {
+constexpr int kBeepsInASeries = 4;
+}  // namespace
+
 void soundAlarm(app::frmPeblet& s) {
-  const double beeps = form::leadingNumber(s.lblBeep.caption);
-  if (beeps < 4) {
+  if (form::leadingNumber(s.lblBeep.caption) < kBeepsInASeries) {
     s.beeper.beep();
-    s.lblBeep.caption = form::decimalText(beeps + 1);
+    form::addOne(s.lblBeep.caption);
   } else {
     s.lblBeep.caption = "0";
     s.tmrBeep.stop();

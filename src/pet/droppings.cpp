@@ -42,4 +42,8 @@ void fallIllFromDroppings(app::frmPeblet& s) {
   s.tmrPoop3.stop();
 }
 
+void hideDroppings(app::frmPeblet& s) {
+  form::hide({&s.imgPoop1, &s.imgPoop2, &s.imgPoop3, &s.imgPoop1B, &s.imgPoop2B, &s.imgPoop3B});
+}
+
 }  // namespace pet

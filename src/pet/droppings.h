@@ -26,4 +26,7 @@ void flickerDropping3(app::frmPeblet& s);
 // tmrPoop3: the pet falls ill with the four-beep alarm; acts once and stops itself.
 void fallIllFromDroppings(app::frmPeblet& s);
 
+// Both frames of all three droppings go: the flush and death clear the floor.
+void hideDroppings(app::frmPeblet& s);
+
 }  // namespace pet

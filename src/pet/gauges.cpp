@@ -4,6 +4,12 @@
 
 namespace pet {
 
+bool stepTowardsFull(form::Image& marker) {
+  if (marker.top <= kGaugeFull) return false;
+  marker.top -= kGaugeStep;
+  return true;
+}
+
 void sinkGauges(app::frmPeblet& s) {
   if (s.imgHappybar.top < kGaugeEmpty)
     s.imgHappybar.top += kGaugeStep;
@@ -16,10 +22,6 @@ void sinkGauges(app::frmPeblet& s) {
   }
   // The card game's win leaves its mark: happiness drops twice as fast while it shows.
   if (s.lblWin.visible && s.imgHappybar.top < kGaugeEmpty) s.imgHappybar.top += kGaugeStep;
-}
-
-void pollWhileHungry(app::frmPeblet& s) {
-  if (s.imgHungrybar.top == kGaugeEmpty) s.tmrBars2.start();
 }
 
 }  // namespace pet

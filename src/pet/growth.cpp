@@ -8,16 +8,12 @@ namespace pet {
 namespace {
 constexpr int kMinutesToAYear = 30;
 constexpr int kGrowth = 231;
-
-void addOne(form::Label& counter) {
-  counter.caption = form::decimalText(form::leadingNumber(counter.caption) + 1);
-}
 }  // namespace
 
 void growOlder(app::frmPeblet& s) {
-  addOne(s.lblGrow);
-  if (form::captionNumber(s.lblGrow.caption) != kMinutesToAYear) return;
-  addOne(s.lblAgeNo);
+  form::addOne(s.lblGrow.caption);
+  if (form::leadingNumber(s.lblGrow.caption) != kMinutesToAYear) return;
+  form::addOne(s.lblAgeNo.caption);
   // Every other side takes the right-facing pet's new width, so it ends 231 narrower than tall.
   s.imgstage2.width += kGrowth;
   const int side = s.imgstage2.width + kGrowth;

@@ -27,17 +27,29 @@ TEST(TextNumbers, Writing) {
   EXPECT_EQ(form::countdownText(-1), "-1");
 }
 
-TEST(TextNumbers, CaptionTakenWholeAsANumber) {
-  EXPECT_EQ(form::captionNumber(""), 0);
-  EXPECT_EQ(form::captionNumber("0"), 0);
-  EXPECT_EQ(form::captionNumber("60"), 60);
-  EXPECT_EQ(form::captionNumber("61"), 61);
+TEST(TextNumbers, CounterReadByItsLeadingNumber) {
+  EXPECT_EQ(form::leadingNumber(""), 0);
+  EXPECT_EQ(form::leadingNumber("0"), 0);
+  EXPECT_EQ(form::leadingNumber("60"), 60);
+  EXPECT_EQ(form::leadingNumber("61"), 61);
 }
 
 TEST(TextNumbers, AddingOneRoundTrips) {
   std::string caption = "";
-  for (int i = 0; i < 100; ++i) caption = form::decimalText(form::leadingNumber(caption) + 1);
+  for (int i = 0; i < 100; ++i) form::addOne(caption);
   EXPECT_EQ(caption, "100");
+}
+
+TEST(TextNumbers, AddingOneReadsTheLeadingNumberAndWritesBareDecimalText) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {{"10lbs", "11"}, {" 59", "60"}, {"abc", "1"}, {"-1", "0"}, {"1.5", "2.5"}};
+  for (const auto& c : cases) {
+    std::string caption = c.before;
+    form::addOne(caption);
+    EXPECT_EQ(caption, c.after) << '"' << c.before << '"';
+  }
 }
 
 }  // namespace
