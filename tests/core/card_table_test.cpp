@@ -66,7 +66,11 @@ TEST(PlayGame, RefusedWhileIllOrOnDropping1sFirstFrameOtherwiseLaysOutTheTable) 
       g->lblWantfood.visible = true;
       const SceneWatch watch(g.s);
 
-      byEsc ? g.pressEsc() : g.click("cmdPlay");
+      if (byEsc) {
+        g.pressEsc();
+      } else {
+        g.click("cmdPlay");
+      }
 
       if (r.refusal) {
         EXPECT_EQ(watch.change(), (SceneChange{{r.refusal}, {"lblWantplay"}, {}, {}}));
@@ -292,7 +296,10 @@ TEST(CardTable, OutlivesThePetAndNoBringsAWalkingPetBackBesideTheTombstone) {
   g.click("cmdYes");
   EXPECT_FALSE(g->lblCard1No.visible);
   scriptDeal(g, 1, 1, 9);
-  g.click("imgCard2");
+  // The gravestone lies over the whole of card 2: a player picks one of the others.
+  EXPECT_EQ(g.click("imgCard2"), "imgTomb");
+  EXPECT_EQ(g.random.draws, 3);
+  EXPECT_EQ(g.click("imgCard1"), "imgCard1");
   EXPECT_EQ(g.random.draws, 6);
   EXPECT_TRUE(g->lblLose.visible);
 
@@ -334,6 +341,60 @@ TEST(CardTable, AShownLabelOverACardTakesTheClick) {
     EXPECT_EQ(g.random.draws, r.picks ? 3 : 0);
     EXPECT_EQ(g->lblWin.visible, r.picks);
   }
+}
+
+TEST(CardTable, ACardClickedByNameIsClickedWhereAPlayerCanReachIt) {
+  struct Row {
+    const char* cover;     // shown over the cards, if any
+    const char* card;      // the card clicked by name
+    const char* atCentre;  // what lies on top at the card's centre
+    const char* takes;     // what takes the click
+  } rows[] = {
+      {nullptr, "imgCard2", "imgCard2", "imgCard2"},
+      // The dropping text lies across the middle of every card; above it the cards show.
+      {"lblClean", "imgCard1", "lblClean", "imgCard1"},
+      {"lblClean", "imgCard3", "lblClean", "imgCard3"},
+      // The flush hides the whole of card 3, the gravestone the whole of card 2.
+      {"imgFlush", "imgCard3", "imgFlush", "imgFlush"},
+      {"imgTomb", "imgCard2", "imgTomb", "imgTomb"},
+      {"imgTomb", "imgCard1", "imgCard1", "imgCard1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << (r.cover ? r.cover : "nothing") << " over " << r.card);
+    Game g;
+    hatchAndLayOutTable(g);
+    g->lblWantfood.visible = false;  // the hunger alert has put it up; a meal takes it away
+    if (r.cover) {
+      form::Placed* cover = g->label(r.cover);
+      if (!cover) cover = g->image(r.cover);
+      cover->visible = true;
+    }
+    scriptDeal(g, 5, 5, 5);
+    const form::Image& card = *g->image(r.card);
+    const form::Placed* atCentre =
+        g.topmostAt(form::Container::Stage, card.left + card.width / 2, card.top + card.height / 2);
+    ASSERT_NE(atCentre, nullptr);
+    EXPECT_EQ(atCentre->name, r.atCentre);
+
+    EXPECT_EQ(g.click(r.card), r.takes);
+
+    const bool picked = std::string(r.takes) == r.card;
+    EXPECT_EQ(g.random.draws, picked ? 3 : 0);
+    EXPECT_EQ(g->lblWin.visible, picked);
+  }
+}
+
+TEST(CardTable, YesAndNoLieOverThePicturesAndLabelsOfTheStage) {
+  Game g;
+  resultOnTable(g, 9, 1, 1, "imgCard1");
+  // "Do you want to play again?" and the grass strip run under both buttons.
+  EXPECT_EQ(g.topmostAt(form::Container::Stage, 2500, 3000)->name, "cmdYes");
+  EXPECT_EQ(g.topmostAt(form::Container::Stage, 3500, 3200)->name, "cmdNo");
+  EXPECT_EQ(g.click("cmdYes"), "cmdYes");
+  EXPECT_FALSE(g->lblAgain.visible);
+  // A hidden button takes nothing: the click meets the stage's bare background.
+  EXPECT_EQ(g.click("cmdNo"), "");
+  EXPECT_TRUE(g->imgCard1.visible);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/care_buttons.h"
 #include "tests/support/beeps.h"
 #include "tests/support/day_and_night.h"
 
@@ -34,31 +35,27 @@ TEST(Daytime, ActsByTheWalkingPicturesAtTheCommand) {
   struct Row {
     const char* state;
     double at;  // seconds after the hatch
-    std::function<void(app::frmPeblet&)> setUp;
+    std::function<void(Game&)> setUp;
     WakeBlocks blocks;
     int shownAt;  // where the right-facing pet shows afterwards
   } rows[] = {
-      {"asleep", 20.5, [](app::frmPeblet& s) { s.choose("mnuNighttime"); }, WakeBlocks::Both, 0},
-      {"walking right", 20.5, [](app::frmPeblet&) {}, WakeBlocks::SecondOnly, 900},
+      {"asleep", 20.5, [](Game& g) { g.choose("mnuNighttime"); }, WakeBlocks::Both, 0},
+      {"walking right", 20.5, [](Game&) {}, WakeBlocks::SecondOnly, 900},
       // The right-facing pet waits at 0 since the turn at 30 s.
-      {"walking left", 35.5, [](app::frmPeblet&) {}, WakeBlocks::FirstOnly, 0},
-      {"a card game hides both where they stood", 20.5,
-       [](app::frmPeblet& s) {
-         s.tmrStage2.stop();
-         s.imgstage2.visible = false;
-       },
+      {"walking left", 35.5, [](Game&) {}, WakeBlocks::FirstOnly, 0},
+      {"a card game hides both where they stood", 20.5, [](Game& g) { g.click("cmdPlay"); },
        WakeBlocks::Both, 900},
-      {"standing for a meal", 20.5, peblet_test::standForAMeal, WakeBlocks::FirstOnly, 0},
-      {"the hatchling's first second", 0.5, [](app::frmPeblet&) {}, WakeBlocks::Both, 2205},
-      {"both walking pictures", 20.5, [](app::frmPeblet& s) { s.imgStage2B.visible = true; },
+      {"standing for a meal", 20.5, [](Game& g) { g.click("cmdFeed"); }, WakeBlocks::FirstOnly, 0},
+      {"the hatchling's first second", 0.5, [](Game&) {}, WakeBlocks::Both, 2205},
+      {"both walking pictures", 20.5, [](Game& g) { g->imgStage2B.visible = true; },
        WakeBlocks::None, 0},
       {"dead in the night", 20.5,
-       [](app::frmPeblet& s) {
-         s.choose("mnuNighttime");
-         s.imgTomb.visible = true;
+       [](Game& g) {
+         g.choose("mnuNighttime");
+         g->imgTomb.visible = true;
        },
        WakeBlocks::None, 0},
-      {"dead, walking again", 20.5, [](app::frmPeblet& s) { s.imgTomb.visible = true; },
+      {"dead, walking again", 20.5, [](Game& g) { g->imgTomb.visible = true; },
        WakeBlocks::None, 0},
   };
   for (const Row& r : rows) {
@@ -66,11 +63,11 @@ TEST(Daytime, ActsByTheWalkingPicturesAtTheCommand) {
     Game g;
     const Millis h = nameAndHatch(g);
     g.advanceTo(h + seconds(r.at));
+    r.setUp(g);
     // Take away all that Daytime brings back, so that each block shows by what it restores.
     g->tmrOnPoop.stop(), g->tmrBars.stop(), g->tmrBars3.stop(), g->tmrBars2.stop();
     g->imgGrass.visible = g->imgSun.visible = false;
     pet::hideCareButtons(g.s);
-    r.setUp(g.s);
     const std::string before = sceneOf(g.s);
     const bool facingLeftBefore = g->imgStage2B.visible;
     const std::map<std::string, Millis> duesBefore = dues(g.s);

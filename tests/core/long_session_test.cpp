@@ -46,8 +46,8 @@ class Player {
       case 0:
       case 1: {
         const char* name = buttons[pick(std::size(buttons))];
-        g.click(name);
-        return std::string("click ") + name;
+        const std::string took = g.click(name);
+        return std::string("click ") + name + " (" + took + ")";
       }
       case 2: {
         const char* name = menus[pick(std::size(menus))];
@@ -58,9 +58,11 @@ class Player {
         g.pressEsc();
         return "Esc";
       case 4: {
-        const int x = static_cast<int>(pick(6435)), y = static_cast<int>(pick(3435));
-        g->clickAt(form::Container::Stage, x, y);
-        return "click the stage at " + std::to_string(x) + "," + std::to_string(y);
+        // The middle of any pixel inside the stage's frame.
+        const int x = peblet_test::onPixel(static_cast<int>(pick(6435)));
+        const int y = peblet_test::onPixel(static_cast<int>(pick(3435)));
+        const std::string took = g.clickAt(form::Container::Stage, x, y);
+        return "click the stage at " + std::to_string(x) + "," + std::to_string(y) + " (" + took + ")";
       }
       default:
         g.type(pick(4) == 0 ? "" : "Bo b");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pet/gauges.h"
 #include "tests/support/day_and_night.h"
 
 namespace {
@@ -21,17 +22,19 @@ int droppingsLying(const app::frmPeblet& s) {
          (s.imgPoop3.visible || s.imgPoop3B.visible);
 }
 
-// A meal begun 20.3 s after the hatch, the pet put to sleep in the middle of it at 21 s, and
+// "Feed" 20.3 s after the hatch, the pet put to sleep in the middle of the meal at 21 s, and
 // the meal's end at 25.8 s, in the night. Returns the time of the hatch.
 Millis mealIntoTheNight(Game& g, bool overfed) {
   const Millis h = nameAndHatch(g);
+  // Only a meal that finds the hunger gauge full overfeeds.
+  if (overfed) g->imgHungrybar.top = pet::kGaugeFull;
   g.advanceTo(h + seconds(20.3));
-  peblet_test::standForAMeal(g.s);
+  EXPECT_EQ(g.click("cmdFeed"), "cmdFeed");
   g.advanceTo(h + seconds(21));
   g.choose("mnuNighttime");
   EXPECT_EQ(dayOrNight(g.s), "night");
   g.advanceTo(h + seconds(25.8));
-  peblet_test::endTheMeal(g.s, overfed);
+  EXPECT_FALSE(g->tmrFood5.running());  // the meal has ended
   return h;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "pet/care_buttons.h"
 #include "tests/support/scene_state.h"
 
 namespace peblet_test {
@@ -54,33 +53,6 @@ inline std::set<std::string> comeAndGone(const std::vector<std::string>& before,
   for (const std::string& name : was)
     if (!is.count(name)) changes.insert("-" + name);
   return changes;
-}
-
-// What a click on "Feed" leaves for a night to meet: the walk stopped, the right-facing pet
-// hidden at 0, the left-facing one standing at 1200, the care buttons hidden.
-inline void standForAMeal(app::frmPeblet& s) {
-  pet::hideCareButtons(s);
-  s.tmrStage2.stop();
-  s.tmrStage2B.stop();
-  s.imgstage2.visible = false;
-  s.imgstage2.left = 0;
-  s.imgStage2B.left = 1200;
-  s.imgStage2B.visible = true;
-}
-
-// What the end of that meal leaves: the left-facing pet shown again by the meal's last steps,
-// the care buttons back and the walk going on leftwards; an overfed pet falls ill with the alarm.
-inline void endTheMeal(app::frmPeblet& s, bool overfed) {
-  s.imgStage2B.visible = true;
-  pet::showCareButtons(s);
-  s.tmrStage2B.start();
-  if (overfed) {
-    s.lblBeep.caption = "0";
-    s.tmrBeep.start();
-    s.imgSkull.visible = true;
-  } else {
-    s.imgHungrybar.top -= 240;
-  }
 }
 
 }  // namespace peblet_test

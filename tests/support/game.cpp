@@ -1,11 +1,89 @@
 #include "tests/support/game.h"
 
+#include <stdexcept>
+
 namespace peblet_test {
+
+namespace {
+// Coarse, so that a covered picture costs little, and fine enough for the strips of a card
+// that the speech texts leave free.
+constexpr int kGridStep = 8 * form::kTwipsPerPixel;
+
+bool contains(const form::Placed& c, int x, int y) {
+  return x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
+}
+
+// The stage shows only what lies inside its frame, and it lies over the window's own pictures
+// and labels.
+bool withinReach(const app::frmPeblet& s, form::Container container, int x, int y) {
+  if (container == form::Container::Stage) {
+    const int frame = app::frmPeblet::kStageFrame;
+    return x >= 0 && y >= 0 && x < s.Picture1.width - 2 * frame && y < s.Picture1.height - 2 * frame;
+  }
+  return x >= 0 && y >= 0 && x < app::frmPeblet::kClientWidth && y < app::frmPeblet::kClientHeight &&
+         !contains(s.Picture1, x, y);
+}
+
+Point centreOf(const form::Placed& c) {
+  return {onPixel(c.left + c.width / 2), onPixel(c.top + c.height / 2)};
+}
+
+// The first pixel's middle at or after a coordinate.
+int firstPixelFrom(int twips) {
+  const int middle = onPixel(twips);
+  return middle >= twips ? middle : middle + form::kTwipsPerPixel;
+}
+}  // namespace
 
 Game::Game() : s(form::Services{sound, beeper, calendar, random}) {
   sound.clock = &s.clock;
   beeper.clock = &s.clock;
   s.load();
+}
+
+const form::Placed* Game::topmostAt(form::Container container, int x, int y) const {
+  if (!withinReach(s, container, x, y)) return nullptr;
+  const form::Placed* widget = nullptr;
+  auto consider = [&](const form::Placed& c) {
+    if (c.container == container && c.visible && contains(c, x, y) && (!widget || c.place < widget->place))
+      widget = &c;
+  };
+  for (const form::CommandButton* b : s.buttons) consider(*b);
+  for (const form::TextBox* t : s.textBoxes) consider(*t);
+  return widget ? widget : s.controlAt(container, x, y);
+}
+
+std::optional<Point> Game::pointOnTop(const form::Placed& control) const {
+  if (!control.visible) return std::nullopt;
+  auto onTopAt = [&](Point p) { return topmostAt(control.container, p.x, p.y) == &control; };
+  if (const Point centre = centreOf(control); onTopAt(centre)) return centre;
+  for (int y = firstPixelFrom(control.top); y < control.top + control.height; y += kGridStep)
+    for (int x = firstPixelFrom(control.left); x < control.left + control.width; x += kGridStep)
+      if (onTopAt({x, y})) return Point{x, y};
+  return std::nullopt;
+}
+
+std::string Game::click(std::string_view name) {
+  const form::Placed* control = s.button(name);
+  if (!control) control = s.image(name);
+  if (!control) control = s.label(name);
+  if (!control) control = s.textBox(name);
+  if (!control) throw std::invalid_argument("no control to click: " + std::string(name));
+  const Point at = pointOnTop(*control).value_or(centreOf(*control));
+  return clickAt(control->container, at.x, at.y);
+}
+
+std::string Game::clickAt(form::Container container, int x, int y) {
+  if (s.ended()) return "";
+  const form::Placed* taker = topmostAt(container, x, y);
+  if (!taker) return "";
+  const std::string name = taker->name;
+  if (s.button(name)) {
+    s.click(name);
+  } else {
+    s.clickAt(container, x, y);
+  }
+  return name;
 }
 
 }  // namespace peblet_test
