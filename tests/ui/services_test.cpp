@@ -9,7 +9,10 @@
 
 #include "tests/support/game.h"
 #include "tests/ui/ui_tests.h"
+#include "ui/look.h"
+#include "ui/pixels.h"
 #include "ui/real_time_driver.h"
+#include "ui/short_date.h"
 #include "ui/system_services.h"
 #include "ui/wave_sound_player.h"
 
@@ -72,14 +75,18 @@ class Services : public QObject {
     ui::LocaleCalendar calendar;
     const QString time = QString::fromStdString(calendar.timeOfDay());
     QVERIFY2(QRegularExpression("\\d{1,2}[:.]\\d{2}[:.]\\d{2}").match(time).hasMatch(), qPrintable(time));
-    // The C locale's date names the month and would break on the tombstone: a numeric one stands.
-    const QLocale dates = QLocale::system().language() == QLocale::C
-                              ? QLocale(QLocale::English, QLocale::UnitedStates)
-                              : QLocale::system();
-    QCOMPARE(QString::fromStdString(calendar.shortDate()),
-             dates.toString(QDate::currentDate(), QLocale::ShortFormat));
-    if (QLocale::system().language() == QLocale::C)
-      QVERIFY(!QString::fromStdString(calendar.shortDate()).contains(u' '));
+    const QLocale system = QLocale::system();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(QString::fromStdString(calendar.shortDate()), system.toString(today, QLocale::ShortFormat));
+    // Fitted to the tombstone's labels, the C locale's date, which names the month and would
+    // break at its blanks, is written in numbers.
+    peblet_test::Game g;
+    calendar.fitDatesTo(g->lblDate);
+    const QString fitted = QString::fromStdString(calendar.shortDate());
+    const QString format = ui::dateFormatThatFits(system, today.year(), QFontMetrics(ui::gameFont(g->lblDate.fontSize)),
+                                                  ui::pixelRect(g->lblDate).width());
+    QCOMPARE(fitted, system.toString(today, format));
+    if (system.language() == QLocale::C) QVERIFY(!fitted.contains(u' '));
   }
 
   // The driver follows the wall clock and sleeps until the next due tick: one wake for each due
