@@ -111,18 +111,36 @@ class Services : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(g->ended(), 3000);
   }
 
-  void withoutADisplayOneLineAndAFailingStatus() {
+  // One line and a failing status, never the toolkit's abort: "no display" only where that is
+  // the cause, the toolkit's own reason otherwise.
+  void failedStartSaysWhyInOneLine_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("noDisplay");
+    QTest::newRow("no display") << "" << "" << "no display could be opened" << true;
+    QTest::newRow("no X server at the display") << ":987" << "" << "no display could be opened" << true;
+    QTest::newRow("unknown platform") << ":987" << "nonsense" << "platform plugin \"nonsense\"" << false;
+  }
+  void failedStartSaysWhyInOneLine() {
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QString, said);
+    QFETCH(bool, noDisplay);
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
     game.setProcessEnvironment(environment);
     game.start(PEBLET_EXECUTABLE, {});
     QVERIFY(game.waitForFinished(20000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
     QCOMPARE(game.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.contains("display"), qPrintable(said));
+    const QString line = QString::fromLocal8Bit(game.readAllStandardError());
+    QCOMPARE(line.count('\n'), 1);
+    QVERIFY2(line.startsWith("peblet: cannot open the window: ") && line.contains(said), qPrintable(line));
+    QCOMPARE(line.contains("no display"), noDisplay);
     QCOMPARE(game.readAllStandardOutput(), QByteArray());
   }
 };
