@@ -12,7 +12,7 @@ namespace ui {
 // compact numeric one in the locale's order of day, month and year, with a two-digit year (the
 // locale's digits come with the locale), padded as the locale pads where that fits, unpadded
 // otherwise: "2026. 12. 14." becomes "26.12.14". One format for the whole year, so the birth
-// and death dates on the tombstone never differ in their form.
+// and death dates of a year stand on the tombstone in one form.
 QString dateFormatThatFits(const QLocale& locale, int year, const QFontMetrics& metrics, int width);
 
 }  // namespace ui
