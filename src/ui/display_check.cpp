@@ -1,5 +1,6 @@
 #include "ui/display_check.h"
 
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -14,13 +15,31 @@ struct Held {
 };
 std::vector<Held>* held = nullptr;
 
-// While the application opens, the toolkit's own complaints about the display are held back:
-// a fatal one ends the program with one line of ours, the others are passed on afterwards.
+// The platform plugins' complaints that came before the failure, with the failure itself, on
+// one line: "Could not find the Qt platform plugin "nonsense" in ""; This application failed...".
+QString toolkitsReason(const QString& failure) {
+  QStringList said;
+  for (const Held& m : *held)
+    if (m.type != QtDebugMsg && m.type != QtInfoMsg && m.category.starts_with("qt.qpa")) said << m.message.simplified();
+  said << failure.simplified();
+  return said.join("; ");
+}
+
+bool noDisplay() {
+  for (const Held& m : *held)
+    if (m.category.starts_with("qt.qpa") && m.message.contains("connect to display", Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// While the application opens, the toolkit's own messages are held back: a fatal one ends the
+// program with one line of ours, naming the missing display where that is the cause and giving
+// the toolkit's reason otherwise; the others are passed on afterwards.
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    std::fputs("peblet: cannot open the window: no display could be opened "
-               "(is DISPLAY set to a running X server?)\n", stderr);
-    std::_Exit(kNoDisplayStatus);
+    const QString reason = noDisplay() ? "no display could be opened (is DISPLAY set to a running X server?)"
+                                       : toolkitsReason(message);
+    std::fprintf(stderr, "peblet: cannot open the window: %s\n", reason.toLocal8Bit().constData());
+    std::_Exit(kCannotOpenStatus);
   }
   held->push_back({type, context.category ? context.category : "", message});
 }

@@ -13,6 +13,8 @@ constexpr const char* kTypeface = "Comic Sans MS";
 constexpr const char* kLookAlike = "Comic Neue";
 constexpr int kDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
+// The classic grey of what cannot be chosen: "Daytime" and "NightTime" before the hatch.
+constexpr QRgb kDisabledText = 0x808080;
 }  // namespace
 
 void setUpLook() {
@@ -27,6 +29,8 @@ void setUpLook() {
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::ButtonText, Qt::black);
   palette.setColor(QPalette::WindowText, Qt::black);
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
   QApplication::setPalette(palette);
 }
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   ui::LocaleCalendar calendar;
   form::StdRandomizer random;
   app::frmPeblet s(form::Services{sound, beeper, calendar, random});
+  calendar.fitDatesTo(s.lblDate);
   s.load();
 
   ui::MainWindow window(s);

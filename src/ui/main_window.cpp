@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "ui/look.h"
+#include "ui/name_box.h"
 #include "ui/picture_source.h"
 #include "ui/pixels.h"
 
@@ -91,7 +92,8 @@ void MainWindow::buildInput() {
   nameBox_ = new QLineEdit(clientArea_);
   nameBox_->setGeometry(pixelRect(s_.txtName));
   nameBox_->setFont(gameFont(s_.txtName.fontSize));
-  nameBox_->setMaxLength(s_.txtName.maxLength);
+  // Counted in whole characters, not in the toolkit's UTF-16 units.
+  nameBox_->setValidator(new NameValidator(s_.txtName.maxLength, nameBox_));
   // The classic edit box: white inside a 2-pixel sunken border.
   nameBox_->setStyleSheet("QLineEdit { background: white; border: 2px inset #808080; }");
   connect(nameBox_, &QLineEdit::textChanged, this,

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QLocale>
+#include <QFontMetrics>
+
+#include "ui/look.h"
+#include "ui/pixels.h"
+#include "ui/short_date.h"
 
 namespace ui {
 
@@ -17,31 +21,35 @@ const std::string& ofThisSecond(std::int64_t& second, std::string& text, Make ma
   }
   return text;
 }
-
-// The C locale writes its short date with the month's name ("14 Dec 2026"), which breaks at its
-// blanks on the tombstone's narrow date labels; there the usual numeric date stands instead.
-QLocale dateLocale() {
-  const QLocale system = QLocale::system();
-  return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
-}
 }  // namespace
 
 void SystemBeeper::beep() { QApplication::beep(); }
 
+void LocaleCalendar::fitDatesTo(const form::Label& dateLabel) {
+  dateFont_ = gameFont(dateLabel.fontSize);
+  dateWidth_ = pixelRect(dateLabel).width();
+  date_ = {};
+  dateFormatYear_ = 0;
+}
+
 std::string LocaleCalendar::timeOfDay() {
-  return ofThisSecond(time_.second, time_.text, [](const QDateTime& now) {
-    const QLocale locale = QLocale::system();
+  return ofThisSecond(time_.second, time_.text, [this](const QDateTime& now) {
     // The short format keeps the locale's order and AM/PM, but some locales leave the seconds
     // out; the long one would add the time zone's name.
-    QString format = locale.timeFormat(QLocale::ShortFormat);
+    QString format = locale_.timeFormat(QLocale::ShortFormat);
     if (!format.contains(u's')) format.replace("mm", "mm:ss");
-    return locale.toString(now.time(), format);
+    return locale_.toString(now.time(), format);
   });
 }
 
 std::string LocaleCalendar::shortDate() {
-  return ofThisSecond(date_.second, date_.text, [](const QDateTime& now) {
-    return dateLocale().toString(now.date(), QLocale::ShortFormat);
+  return ofThisSecond(date_.second, date_.text, [this](const QDateTime& now) {
+    const QDate today = now.date();
+    if (today.year() != dateFormatYear_) {
+      dateFormat_ = dateFormatThatFits(locale_, today.year(), QFontMetrics(dateFont_), dateWidth_);
+      dateFormatYear_ = today.year();
+    }
+    return locale_.toString(today, dateFormat_);
   });
 }
 

@@ -13,6 +13,28 @@ namespace {
 void press(QKeyCombination key) {
   QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
 }
+
+// The text colour of each item in the opened "&Time" menu, read from its darkest ink (the
+// smoothed edges of grey letters come out a little darker than the grey itself).
+QStringList timeItemsInk(ShownGame& g) {
+  // Opened by the mouse, so no item is highlighted.
+  QMenuBar* bar = g.window.menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[1]).center());
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return {};
+  auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+  const QImage shot = menu->grab().toImage();
+  QStringList inks;
+  for (const char* item : {"mnuDaytime", "mnuNighttime"}) {
+    int darkest = 255;
+    const QRect rect = menu->actionGeometry(g.window.action(item));
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    inks << (darkest < 48 ? "black" : darkest >= 96 && darkest <= 160 ? "grey" : QString::number(darkest));
+  }
+  QTest::keyClick(menu, Qt::Key_Escape);
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; })) return {};
+  return inks;
+}
 }  // namespace
 
 class MenusAndShortcuts : public QObject {
@@ -53,6 +75,23 @@ class MenusAndShortcuts : public QObject {
     QVERIFY(!g.window.action("mnuNighttime")->isEnabled());
     press(Qt::CTRL | Qt::Key_N);
     QCOMPARE(*nights, 1);
+  }
+
+  // A disabled item is greyed: before the hatch both, after an ill pet's "NightTime" that one.
+  void disabledItemsAreDrawnGrey() {
+    ShownGame g;
+    QCOMPARE(timeItemsInk(g), QStringList({"grey", "grey"}));
+
+    g.game.type("Bob");
+    g.game.click("cmdDone");
+    g.game.advanceBy(peblet_test::seconds(61));  // the hatch
+    g.window.refresh();
+    QCOMPARE(timeItemsInk(g), QStringList({"black", "black"}));
+
+    g.change([](app::frmPeblet& s) { s.imgSkull.visible = true; });
+    g.window.action("mnuNighttime")->trigger();
+    QVERIFY(!g.game->mnuNighttime.enabled);
+    QCOMPARE(timeItemsInk(g), QStringList({"black", "grey"}));
   }
 
   void altOpensTheMenus() {

@@ -9,7 +9,10 @@
 
 #include "tests/support/game.h"
 #include "tests/ui/ui_tests.h"
+#include "ui/look.h"
+#include "ui/pixels.h"
 #include "ui/real_time_driver.h"
+#include "ui/short_date.h"
 #include "ui/system_services.h"
 #include "ui/wave_sound_player.h"
 
@@ -72,14 +75,18 @@ class Services : public QObject {
     ui::LocaleCalendar calendar;
     const QString time = QString::fromStdString(calendar.timeOfDay());
     QVERIFY2(QRegularExpression("\\d{1,2}[:.]\\d{2}[:.]\\d{2}").match(time).hasMatch(), qPrintable(time));
-    // The C locale's date names the month and would break on the tombstone: a numeric one stands.
-    const QLocale dates = QLocale::system().language() == QLocale::C
-                              ? QLocale(QLocale::English, QLocale::UnitedStates)
-                              : QLocale::system();
-    QCOMPARE(QString::fromStdString(calendar.shortDate()),
-             dates.toString(QDate::currentDate(), QLocale::ShortFormat));
-    if (QLocale::system().language() == QLocale::C)
-      QVERIFY(!QString::fromStdString(calendar.shortDate()).contains(u' '));
+    const QLocale system = QLocale::system();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(QString::fromStdString(calendar.shortDate()), system.toString(today, QLocale::ShortFormat));
+    // Fitted to the tombstone's labels, the C locale's date, which names the month and would
+    // break at its blanks, is written in numbers.
+    peblet_test::Game g;
+    calendar.fitDatesTo(g->lblDate);
+    const QString fitted = QString::fromStdString(calendar.shortDate());
+    const QString format = ui::dateFormatThatFits(system, today.year(), QFontMetrics(ui::gameFont(g->lblDate.fontSize)),
+                                                  ui::pixelRect(g->lblDate).width());
+    QCOMPARE(fitted, system.toString(today, format));
+    if (system.language() == QLocale::C) QVERIFY(!fitted.contains(u' '));
   }
 
   // The driver follows the wall clock and sleeps until the next due tick: one wake for each due
@@ -104,18 +111,36 @@ class Services : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(g->ended(), 3000);
   }
 
-  void withoutADisplayOneLineAndAFailingStatus() {
+  // One line and a failing status, never the toolkit's abort: "no display" only where that is
+  // the cause, the toolkit's own reason otherwise.
+  void failedStartSaysWhyInOneLine_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("noDisplay");
+    QTest::newRow("no display") << "" << "" << "no display could be opened" << true;
+    QTest::newRow("no X server at the display") << ":987" << "" << "no display could be opened" << true;
+    QTest::newRow("unknown platform") << ":987" << "nonsense" << "platform plugin \"nonsense\"" << false;
+  }
+  void failedStartSaysWhyInOneLine() {
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QString, said);
+    QFETCH(bool, noDisplay);
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    if (!display.isEmpty()) environment.insert("DISPLAY", display);
+    if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
     game.setProcessEnvironment(environment);
     game.start(PEBLET_EXECUTABLE, {});
     QVERIFY(game.waitForFinished(20000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
     QCOMPARE(game.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
-    QCOMPARE(said.count('\n'), 1);
-    QVERIFY2(said.contains("display"), qPrintable(said));
+    const QString line = QString::fromLocal8Bit(game.readAllStandardError());
+    QCOMPARE(line.count('\n'), 1);
+    QVERIFY2(line.startsWith("peblet: cannot open the window: ") && line.contains(said), qPrintable(line));
+    QCOMPARE(line.contains("no display"), noDisplay);
     QCOMPARE(game.readAllStandardOutput(), QByteArray());
   }
 };
