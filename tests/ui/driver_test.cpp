@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,8 @@ void logTicks(app::frmPeblet& s, Log& log) {
 
 // The driver of a scene on the test's wall clock, from where the scene's virtual clock stands.
 struct Driven {
-  explicit Driven(app::frmPeblet& scene, std::function<void()> afterTicks = [] {})
-      : s(scene), driver(scene, [this, afterTicks] { ++wakes, afterTicks(); }, [this] { return wall; }) {
+  explicit Driven(app::frmPeblet& scene, std::function<void()> redrawAfterWake = [] {})
+      : s(scene), redraw(std::move(redrawAfterWake)) {
     logTicks(s, ticks);
     driver.start();
   }
@@ -57,10 +59,11 @@ struct Driven {
   }
 
   app::frmPeblet& s;
+  std::function<void()> redraw;
   form::Millis wall = s.clock.now();
   int wakes = 0;
   Log ticks;
-  ui::RealTimeDriver driver;
+  ui::RealTimeDriver driver{s, [this] { ++wakes; redraw(); }, [this] { return wall; }};
 };
 
 // Names the pet and clicks "Start Game".
@@ -181,14 +184,17 @@ class RealTimeClock : public QObject {
     const form::Millis hatch = peblet_test::nameAndHatch(g);
     g.advanceTo(hatch + seconds(200));  // three droppings, the fourth scheduler on its way
     Driven d(g.s);
-    const form::Millis planned = *d.driver.plannedTime();
+    const form::Millis asleep = g.now(), planned = *d.driver.plannedTime();
+    QCOMPARE(planned, asleep + 250);  // the three flickers
     const form::Millis resumed = planned + 3600 * 1000 + 7;
     d.wall = resumed;
     d.driver.wake();
 
-    Log late;
-    for (const std::string& tick : d.ticks)
-      if (timeOf(tick) > planned) late.push_back(tick);
+    Log onTime, late;
+    for (const std::string& tick : d.ticks) (timeOf(tick) <= planned ? onTime : late).push_back(tick);
+    QCOMPARE(onTime, (Log{at("tmrTime", asleep + 50), at("tmrTime", asleep + 100), at("tmrTime", asleep + 150),
+                          at("tmrTime", asleep + 200), at("tmrPoop4", planned), at("tmrPoop", planned),
+                          at("tmrPoop2", planned), at("tmrTime", planned)}));
     // By due time, then place: the clock, the three flickers, the walk, the illness clock, then
     // the minute timers all due at hatch + 240 s.
     Log expected;
