@@ -20,12 +20,13 @@ QSize innerSize(QRect geometry, QFrame::Shape frame) {
 
 ContainerWidget::ContainerWidget(app::frmPeblet& s, form::Container container,
                                  const form::Color& backColor, QRect geometry, QFrame::Shape frame,
-                                 PictureCache& pictures, std::function<void()> handled, QWidget* parent)
+                                 PictureCache& pictures,
+                                 std::function<void(const std::function<void()>&)> handle, QWidget* parent)
     : QFrame(parent),
       s_(s),
       container_(container),
       scene_(s, container, backColor, innerSize(geometry, frame), pictures),
-      handled_(std::move(handled)) {
+      handle_(std::move(handle)) {
   setFrameStyle(frame | QFrame::Sunken);
   setLineWidth(kFrameWidth);
   setGeometry(geometry);
@@ -74,8 +75,8 @@ void ContainerWidget::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = nullptr;
   if (!click) return;
   const QPoint p = at - origin();
-  s_.clickAt(container_, toTwips(p.x()), toTwips(p.y()));
-  handled_();
+  // The scene decides who takes the click once the ticks due before it have run.
+  handle_([&] { s_.clickAt(container_, toTwips(p.x()), toTwips(p.y())); });
 }
 
 void ContainerWidget::mouseMoveEvent(QMouseEvent* event) {

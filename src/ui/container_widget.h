@@ -14,7 +14,7 @@ class ContainerWidget final : public QFrame {
  public:
   ContainerWidget(app::frmPeblet& s, form::Container container, const form::Color& backColor,
                   QRect geometry, QFrame::Shape frame, PictureCache& pictures,
-                  std::function<void()> handled, QWidget* parent);
+                  std::function<void(const std::function<void()>&)> handle, QWidget* parent);
 
   // Redraws what changed in the scene; false when nothing visible did.
   bool refresh();
@@ -34,7 +34,8 @@ class ContainerWidget final : public QFrame {
   app::frmPeblet& s_;
   form::Container container_;
   ContainerScene scene_;
-  std::function<void()> handled_;
+  // Hands a click to the window, which brings the clock to the present before it and redraws after.
+  std::function<void(const std::function<void()>&)> handle_;
   const form::Placed* pressed_ = nullptr;
 };
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
 
   ui::MainWindow window(s);
   ui::RealTimeDriver driver(s, [&window] { window.refresh(); });
+  window.beforeEvent = [&driver] { driver.catchUp(); };
   window.onHandled = [&driver] { driver.arm(); };
   driver.start();
   window.show();

@@ -27,12 +27,12 @@ MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
                      app::frmPeblet::kClientHeight / form::kTwipsPerPixel);
   clientArea_ = new ContainerWidget(s, form::Container::Window, app::frmPeblet::kBackColor,
                                     QRect(QPoint(0, 0), client), QFrame::NoFrame, pictures_,
-                                    [this] { handled(); }, this);
+                                    [this](const auto& click) { handle(click); }, this);
   clientArea_->setFixedSize(client);
   setCentralWidget(clientArea_);
   stage_ = new ContainerWidget(s, form::Container::Stage, s.Picture1.backColor,
                                pixelRect(s.Picture1), QFrame::WinPanel, pictures_,
-                               [this] { handled(); }, clientArea_);
+                               [this](const auto& click) { handle(click); }, clientArea_);
   stage_->setFocusPolicy(Qt::StrongFocus);
 
   buildMenus();
@@ -64,10 +64,8 @@ void MainWindow::buildMenus() {
     QAction* action = menus.at(item->parent)->addAction(text(item->caption));
     action->setShortcut(QKeySequence(text(item->shortcut)));
     // A disabled action can be chosen neither from the menu nor by its shortcut.
-    connect(action, &QAction::triggered, this, [this, name = item->name] {
-      s_.choose(name);
-      handled();
-    });
+    connect(action, &QAction::triggered, this,
+            [this, name = item->name] { handle([&] { s_.choose(name); }); });
     actions_[item->name] = action;
     itemViews_.emplace_back(item, action);
   }
@@ -81,10 +79,8 @@ void MainWindow::buildInput() {
     button->setFont(gameFont(b->fontSize));
     // Enter presses the button with the focus; there is no default button.
     button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, [this, name = b->name] {
-      s_.click(name);
-      handled();
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, name = b->name] { handle([&] { s_.click(name); }); });
     buttons_[b->name] = button;
     buttonViews_.emplace_back(b, button);
   }
@@ -100,10 +96,8 @@ void MainWindow::buildInput() {
           [this](const QString& typed) { s_.txtName.text = typed.toStdString(); });
 
   // Esc clicks the cancel button wherever the focus is; the scene decides whether it is shown.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-    s_.pressCancel();
-    handled();
-  });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { handle([this] { s_.pressCancel(); }); });
   // The window menu's Close, also where no window manager offers it.
   connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this), &QShortcut::activated, this,
           [this] { close(); });
@@ -141,7 +135,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   renderWhileIdle_.start();
 }
 
-void MainWindow::handled() {
+void MainWindow::handle(const std::function<void()>& event) {
+  if (beforeEvent) beforeEvent();
+  event();
   refresh();
   if (onHandled) onHandled();
 }

@@ -26,7 +26,10 @@ class MainWindow final : public QMainWindow {
 
   // Brings the widgets in line with the scene; nothing is redrawn when nothing visible changed.
   void refresh();
-  // Runs after every event the window handles and refreshes (the driver re-arms its timer).
+  // Run around every click, key and menu choice: before it reaches the scene (the driver brings
+  // the virtual clock to the present), and after the window has refreshed (the driver plans its
+  // next wake).
+  std::function<void()> beforeEvent;
   std::function<void()> onHandled;
 
   ContainerWidget* clientArea() const { return clientArea_; }
@@ -40,7 +43,7 @@ class MainWindow final : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void handled();
+  void handle(const std::function<void()>& event);
   void buildMenus();
   void buildInput();
   void orderTabs();

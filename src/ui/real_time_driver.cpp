@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "app/wakes.h"
+
 namespace ui {
 
-RealTimeDriver::RealTimeDriver(app::frmPeblet& s, std::function<void()> afterTicks)
-    : s_(s), afterTicks_(std::move(afterTicks)) {
+RealTimeDriver::RealTimeDriver(app::frmPeblet& s, std::function<void()> afterTicks, Now now)
+    : s_(s), afterTicks_(std::move(afterTicks)), now_(std::move(now)) {
+  if (!now_) {
+    monotonic_.start();
+    now_ = [this] { return monotonic_.elapsed(); };
+  }
   timer_.setSingleShot(true);
   // A coarse timer may wake a little early and find nothing due.
   timer_.setTimerType(Qt::PreciseTimer);
@@ -13,22 +19,42 @@ RealTimeDriver::RealTimeDriver(app::frmPeblet& s, std::function<void()> afterTic
 }
 
 void RealTimeDriver::start() {
-  elapsed_.start();
+  origin_ = now_() - s_.clock.now();
+  started_ = true;
   arm();
 }
 
+std::optional<form::Millis> RealTimeDriver::plannedTime() const {
+  std::optional<form::Millis> planned;
+  for (const form::Timer* t : s_.timers)
+    if (app::tickNeedsWake(s_, *t) && (!planned || t->due() < *planned)) planned = t->due();
+  return planned;
+}
+
+void RealTimeDriver::catchUp() {
+  if (!started_) return;
+  const form::Millis now = present();
+  const auto planned = plannedTime();
+  s_.advanceTo(planned ? std::min(*planned, now) : now);
+  s_.wakeAt(now);
+}
+
 void RealTimeDriver::arm() {
-  const auto due = s_.clock.nextDue();
-  if (!due || !elapsed_.isValid()) {
+  const auto planned = plannedTime();
+  if (!planned || !started_ || s_.ended()) {
     timer_.stop();
     return;
   }
-  timer_.start(static_cast<int>(std::clamp<form::Millis>(*due - elapsed_.elapsed(), 0, 24 * 3600 * 1000)));
+  timer_.start(static_cast<int>(std::clamp<form::Millis>(*planned - present(), 0, 24 * 3600 * 1000)));
+}
+
+std::optional<int> RealTimeDriver::sleepsFor() const {
+  if (!timer_.isActive()) return std::nullopt;
+  return timer_.interval();
 }
 
 void RealTimeDriver::wake() {
-  // Each overdue timer ticks once and keeps its rhythm, however late the wake.
-  s_.wakeAt(elapsed_.elapsed());
+  catchUp();
   afterTicks_();
   arm();
 }
