@@ -2,6 +2,7 @@
 
 #include "app/frmPeblet.h"
 #include "form/std_services.h"
+#include "ui/after_first_frame.h"
 #include "ui/display_check.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   window.onHandled = [&driver] { driver.arm(); };
   driver.start();
   window.show();
+  ui::afterFirstFrame(*window.clientArea(), [&sound] { sound.loadWhileIdle(); });
   return QApplication::exec();
 }
