@@ -4,11 +4,11 @@
 #include "form/std_services.h"
 #include "ui/after_first_frame.h"
 #include "ui/display_check.h"
+#include "ui/late_sound_player.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/real_time_driver.h"
 #include "ui/system_services.h"
-#include "ui/wave_sound_player.h"
 
 int main(int argc, char** argv) {
   // The window repaints a few small rectangles many times a second (droppings, the walk): sent
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const auto application = ui::openApplication(argc, argv);
   ui::setUpLook();
 
-  ui::WaveSoundPlayer sound(ui::WaveSoundPlayer::gameSoundFolder());
+  ui::LateSoundPlayer sound;
   ui::SystemBeeper beeper;
   ui::LocaleCalendar calendar;
   form::StdRandomizer random;

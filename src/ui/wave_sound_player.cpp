@@ -1,6 +1,5 @@
 #include "ui/wave_sound_player.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -45,10 +44,6 @@ WaveSoundPlayer::WaveSoundPlayer(const QDir& folder) : folder_(folder) {
   QObject::connect(&loadWhileIdle_, &QTimer::timeout, [this] {
     if (!loadNext()) loadWhileIdle_.stop();
   });
-}
-
-QDir WaveSoundPlayer::gameSoundFolder() {
-  return QDir(QCoreApplication::applicationDirPath() + "/sounds");
 }
 
 void WaveSoundPlayer::loadWhileIdle() { loadWhileIdle_.start(); }
@@ -111,3 +106,5 @@ void WaveSoundPlayer::play(std::string_view name, unsigned /*flags: always async
 }
 
 }  // namespace ui
+
+ui::GameSounds* pebletMakeGameSounds(const QString& folder) { return new ui::WaveSoundPlayer(QDir(folder)); }

@@ -2,7 +2,7 @@
 // The wave-sound player: plays a sound of a fixed name such as "c:\eat" from the game's own
 // sound folder, asynchronously; a new sound cuts short the one playing. It looks only for the
 // game's own sounds, so whatever else lies in the folder costs nothing, and loads none of them
-// before it is asked to: the first frame must not wait for them.
+// before it is asked to: the first frame must not wait for them. It lives in the sound module.
 
 #include <QDir>
 #include <QSoundEffect>
@@ -11,19 +11,16 @@
 #include <memory>
 #include <vector>
 
-#include "form/services.h"
+#include "ui/game_sounds.h"
 
 namespace ui {
 
-class WaveSoundPlayer final : public form::SoundPlayer {
+class WaveSoundPlayer final : public GameSounds {
  public:
   // Loads nothing yet.
   explicit WaveSoundPlayer(const QDir& folder);
-  // The folder "sounds" beside the game's executable.
-  static QDir gameSoundFolder();
 
-  // Loads the sounds one at a time whenever nothing else waits.
-  void loadWhileIdle();
+  void loadWhileIdle() override;
   // Loads the next sound not loaded yet; false once every one is.
   bool loadNext();
 

@@ -10,6 +10,7 @@
 #include "tests/support/game.h"
 #include "tests/ui/ui_tests.h"
 #include "ui/after_first_frame.h"
+#include "ui/late_sound_player.h"
 #include "ui/main_window.h"
 #include "ui/real_time_driver.h"
 #include "ui/system_services.h"
@@ -134,6 +135,26 @@ class Services : public QObject {
     QCOMPARE(player.loadedFiles().size(), 1);  // no frame yet
     window.show();
     QTRY_COMPARE(player.loadedFiles().size(), 8);
+  }
+
+  // The sound module is loaded when the first frame asks for the sounds, or by the first sound
+  // played before that; without it the game plays on, silent, after one warning line.
+  void soundModuleLoadsOnlyWhenAskedAndItsLackIsSilence() {
+    QTemporaryDir folder;
+    writeWave(folder.filePath("default.wav"));
+    ui::LateSoundPlayer idle(PEBLET_SOUND_MODULE, QDir(folder.path()));
+    QVERIFY(!idle.loaded());
+    idle.loadWhileIdle();
+    QVERIFY(idle.loaded());
+    ui::LateSoundPlayer played(PEBLET_SOUND_MODULE, QDir(folder.path()));
+    played.play("c:\\back", form::kPlayAsync);
+    QVERIFY(played.loaded());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^peblet: no sound: "));
+    ui::LateSoundPlayer lacking(folder.filePath("no_such_module"), QDir(folder.path()));
+    lacking.loadWhileIdle();
+    lacking.play("c:\\back", form::kPlayAsync);  // tried once, silent
+    QVERIFY(!lacking.loaded());
   }
 
   void calendarGivesTheLocalesTimeWithSecondsAndShortDate() {
