@@ -129,14 +129,22 @@ Samples render(double seconds, const std::function<double(double)>& voice) {
     return out;
 }
 
-// Scales to the given peak and gives the last few milliseconds a fade, so no sound ends on a click.
-void finish(Samples& s, double peak) {
-    const int fade = std::min<int>(samplesFor(0.01), static_cast<int>(s.size()));
-    for (int i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
-    double loudest = 0.0;
-    for (double x : s) loudest = std::max(loudest, std::abs(x));
-    if (loudest > 0.0) {
-        for (double& x : s) x *= peak / loudest;
+// Every sound is as loud as the others: scaled to the same RMS, at which the spikiest of them,
+// the chime, still peaks below full scale.
+constexpr double kLoudness = 0.16;  // RMS, about -16 dBFS
+
+// Gives both ends a few milliseconds' fade, so no sound starts or ends on a click, and scales it
+// to the common loudness.
+void finish(Samples& s) {
+    const int fadeIn = std::min<int>(samplesFor(0.005), static_cast<int>(s.size()));
+    const int fadeOut = std::min<int>(samplesFor(0.01), static_cast<int>(s.size()));
+    for (int i = 0; i < fadeIn; ++i) s[i] *= static_cast<double>(i) / fadeIn;
+    for (int i = 0; i < fadeOut; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fadeOut;
+    double energy = 0.0;
+    for (double x : s) energy += x * x;
+    const double rms = std::sqrt(energy / static_cast<double>(s.size()));
+    if (rms > 0.0) {
+        for (double& x : s) x *= kLoudness / rms;
     }
 }
 
@@ -170,9 +178,9 @@ Samples eat() {
         }
         mixIn(mix, bite, samplesFor(bites[b]));
     }
-    // A soft limiter: the grains are sharp, and this keeps the bites as loud as the other sounds.
+    // A soft limiter: the grains are sharp; rounded off, the bites reach the common loudness unclipped.
     for (double& x : mix) x = std::tanh(1.2 * x);
-    finish(mix, 0.8);
+    finish(mix);
     return mix;
 }
 
@@ -190,7 +198,7 @@ Samples lick() {
         const double smack = 0.9 * sine(1500.0 * (t - 0.40)) * strike(t - 0.40, 0.012);
         return slurp + body + smack;
     });
-    finish(s, 0.75);
+    finish(s);
     return s;
 }
 
@@ -209,7 +217,7 @@ Samples sick() {
         const double vowel = 2.4 * lowFormant(source) + 1.2 * highFormant(source) + 0.25 * source;
         return soften(vowel) * envelope(t, length, 0.12, 0.6);
     });
-    finish(s, 0.8);
+    finish(s);
     return s;
 }
 
@@ -240,7 +248,7 @@ Samples devilmed() {
     mixIn(mix, low, 0);
     LowPass soften(3500.0);
     for (double& x : mix) x = soften(x);
-    finish(mix, 0.75);
+    finish(mix);
     return mix;
 }
 
@@ -270,7 +278,7 @@ Samples foodsound() {
         });
         mixIn(mix, note, samplesFor(0.72 + 0.2 * n));
     }
-    finish(mix, 0.75);
+    finish(mix);
     return mix;
 }
 
@@ -284,7 +292,7 @@ Samples sleepsound2() {
     const double inLength = 1.3;
     Samples in = render(inLength, [&](double t) {
         const double flutter = 38.0 + 14.0 * (t / inLength) + 3.0 * noise.next();
-        const double buzz = 0.5 + 0.5 * saw(rattle.step(flutter));
+        const double buzz = saw(rattle.step(flutter));
         return throat(nose(buzz * (0.8 + 0.5 * noise.next()))) * 3.0 * envelope(t, inLength, 0.5, 0.25);
     });
     mixIn(mix, in, 0);
@@ -297,7 +305,7 @@ Samples sleepsound2() {
         return (air + tone) * envelope(t, outLength, 0.15, 0.7);
     });
     mixIn(mix, out, samplesFor(1.55));
-    finish(mix, 0.7);
+    finish(mix);
     return mix;
 }
 
@@ -346,7 +354,7 @@ Samples back() {
     }
     LowPass soften(5000.0);
     for (double& x : mix) x = soften(x);
-    finish(mix, 0.65);
+    finish(mix);
     return mix;
 }
 
@@ -361,7 +369,7 @@ Samples defaultSound() {
                 0.2 * sine(high.step(880.0 * 5.4)) * strike(t, 0.05)) *
                strike(t, 0.18) * envelope(t, length, 0.003, 0.05);
     });
-    finish(s, 0.7);
+    finish(s);
     return s;
 }
 

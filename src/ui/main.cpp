@@ -2,12 +2,13 @@
 
 #include "app/frmPeblet.h"
 #include "form/std_services.h"
+#include "ui/after_first_frame.h"
 #include "ui/display_check.h"
+#include "ui/late_sound_player.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/real_time_driver.h"
 #include "ui/system_services.h"
-#include "ui/wave_sound_player.h"
 
 int main(int argc, char** argv) {
   // The window repaints a few small rectangles many times a second (droppings, the walk): sent
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   const auto application = ui::openApplication(argc, argv);
   ui::setUpLook();
 
-  ui::WaveSoundPlayer sound(ui::WaveSoundPlayer::gameSoundFolder());
+  ui::LateSoundPlayer sound;
   ui::SystemBeeper beeper;
   ui::LocaleCalendar calendar;
   form::StdRandomizer random;
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   window.onHandled = [&driver] { driver.arm(); };
   driver.start();
   window.show();
+  ui::afterFirstFrame(*window.clientArea(), [&sound] { sound.loadWhileIdle(); });
   return QApplication::exec();
 }

@@ -1,48 +1,110 @@
 #include "ui/wave_sound_player.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <QUrl>
+#include <QWaveDecoder>
+
+#include "assets/catalogue.h"
 
 namespace ui {
 
 namespace {
-constexpr const char* kWaveExtension = ".wav";
-constexpr const char* kDefaultSound = "default.wav";
+// The game's sounds last a few seconds; a larger file is none of them and is never read.
+constexpr qint64 kLargestSoundBytes = 16 * 1024 * 1024;
 
-// "c:\eat" names the file "eat": the drive and folders of the name are the game's sound folder.
-QString fileNameIn(std::string_view name) {
-  const QString whole = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  const qsizetype cut = std::max({whole.lastIndexOf(u'\\'), whole.lastIndexOf(u'/'), whole.lastIndexOf(u':')});
-  return whole.mid(cut + 1);
+QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the player's own decoder finds a wave format and every sample the file announces,
+// reading the headers alone: a file it cannot read would stay "loading" for ever, and silent.
+bool decodes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QWaveDecoder decoder(&file);
+  bool formatKnown = false;
+  QObject::connect(&decoder, &QWaveDecoder::formatKnown, [&formatKnown] { formatKnown = true; });
+  if (!decoder.open(QIODevice::ReadOnly) || !formatKnown) return false;
+  const QAudioFormat format = decoder.audioFormat();
+  return format.isValid() && decoder.size() >= format.bytesPerFrame() &&
+         decoder.size() <= file.size() - file.pos();
 }
 }  // namespace
 
-WaveSoundPlayer::WaveSoundPlayer(const QDir& folder) {
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    effects_[file.fileName()] = std::move(effect);
+WaveSoundPlayer::WaveSoundPlayer(const QDir& folder) : folder_(folder) {
+  // "c:\eat" lies in "eat" or "eat.wav"; the default sound in "default.wav" alone.
+  for (const assets::Sound& sound : assets::sounds()) {
+    const QString name = toQString(sound.name);
+    sounds_.emplace_back().files = {name.mid(name.lastIndexOf(u'\\') + 1), toQString(sound.file)};
   }
+  sounds_.emplace_back().files = {toQString(assets::defaultSound().file)};
+
+  loadWhileIdle_.setInterval(0);
+  QObject::connect(&loadWhileIdle_, &QTimer::timeout, [this] {
+    if (!loadNext()) loadWhileIdle_.stop();
+  });
 }
 
-QDir WaveSoundPlayer::gameSoundFolder() {
-  return QDir(QCoreApplication::applicationDirPath() + "/sounds");
+void WaveSoundPlayer::loadWhileIdle() { loadWhileIdle_.start(); }
+
+bool WaveSoundPlayer::loadNext() {
+  for (Sound& sound : sounds_) {
+    if (sound.looked) continue;
+    load(sound);
+    return true;
+  }
+  return false;
 }
 
-QString WaveSoundPlayer::fileFor(std::string_view name) const {
-  const QString file = fileNameIn(name);
-  for (const QString& candidate : {file, file + kWaveExtension})
-    if (!file.isEmpty() && effects_.count(candidate)) return candidate;
-  return effects_.count(kDefaultSound) ? QString(kDefaultSound) : QString();
+// The first file found is the sound's; one too large or no wave makes the sound missing.
+WaveSoundPlayer::Sound& WaveSoundPlayer::load(Sound& sound) {
+  if (sound.looked) return sound;
+  sound.looked = true;
+  for (const QString& file : sound.files) {
+    const QFileInfo found(folder_.filePath(file));
+    if (!found.isFile()) continue;
+    const QByteArray path = QFile::encodeName(found.filePath());
+    if (found.size() > kLargestSoundBytes) {
+      qWarning("peblet: the sound file %s is larger than 16 MiB; it counts as missing", path.constData());
+    } else if (!decodes(found.filePath())) {
+      qWarning("peblet: the sound file %s is no wave file that can be played; it counts as missing",
+               path.constData());
+    } else {
+      sound.file = file;
+      sound.effect = std::make_unique<QSoundEffect>();
+      sound.effect->setSource(QUrl::fromLocalFile(found.absoluteFilePath()));
+      loadedFiles_.append(file);
+    }
+    break;
+  }
+  return sound;
 }
+
+WaveSoundPlayer::Sound* WaveSoundPlayer::soundFor(std::string_view name) {
+  const assets::Sound* named = assets::soundFor(name);
+  if (named != nullptr) {
+    Sound& sound = load(sounds_[static_cast<std::size_t>(named - assets::sounds().data())]);
+    if (sound.effect) return &sound;
+  }
+  Sound& fallback = load(sounds_.back());
+  return fallback.effect ? &fallback : nullptr;
+}
+
+QString WaveSoundPlayer::fileFor(std::string_view name) {
+  const Sound* sound = soundFor(name);
+  return sound ? sound->file : QString();
+}
+
+QStringList WaveSoundPlayer::loadedFiles() const { return loadedFiles_; }
 
 void WaveSoundPlayer::play(std::string_view name, unsigned /*flags: always asynchronous*/) {
-  const QString file = fileFor(name);
+  Sound* sound = soundFor(name);
   if (playing_) playing_->stop();
-  playing_ = file.isEmpty() ? nullptr : effects_.at(file).get();
+  playing_ = sound ? sound->effect.get() : nullptr;
   if (playing_) playing_->play();
 }
 
 }  // namespace ui
+
+ui::GameSounds* pebletMakeGameSounds(const QString& folder) { return new ui::WaveSoundPlayer(QDir(folder)); }

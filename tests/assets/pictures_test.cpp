@@ -135,6 +135,35 @@ TEST(Pictures, PicturesOnBlackOrOnWhiteHaveThatBackground) {
     }
 }
 
+// A card's black frame is one or two pixels thick at the picture's size: "You Lose!" and the
+// speech texts lying over a card's edge must stay readable.
+TEST(Pictures, CardsHaveAThinBlackFrame) {
+    const struct {
+        const char* control;
+        QColor colour;
+    } cases[] = {{"imgCard1", Qt::blue}, {"imgCard2", Qt::red}, {"imgCard3", Qt::green}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QImage image = assets::renderPicture(c.control);
+        ASSERT_FALSE(image.isNull());
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        // Inwards from each edge, clear of the initial: the frame's black, then the card's colour.
+        const struct {
+            QPoint from, step;
+        } edges[] = {{{right / 4, 0}, {0, 1}}, {{right / 4, bottom}, {0, -1}},
+                     {{0, bottom / 4}, {1, 0}}, {{right, bottom / 4}, {-1, 0}}};
+        for (const auto& e : edges) {
+            SCOPED_TRACE("from " + std::to_string(e.from.x()) + "," + std::to_string(e.from.y()));
+            QPoint p = e.from;
+            int black = 0;
+            for (; black <= 8 && near(image.pixelColor(p), Qt::black); ++black) p += e.step;
+            EXPECT_GE(black, 1);
+            EXPECT_LE(black, 2);
+            EXPECT_TRUE(near(image.pixelColor(p), c.colour)) << image.pixelColor(p).name().toStdString();
+        }
+    }
+}
+
 // The grass strip's blades fill its top 14 pixel rows (210 twips) on white; the earth below
 // is a dark red band of 17 rows, over which the stage cuts the strip off.
 TEST(Pictures, GrassStripHasBladesOnWhiteAboveABandOfEarth) {

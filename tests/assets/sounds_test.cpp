@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,7 +115,10 @@ TEST(Sounds, EachNameTheGamePlaysFindsItsOwnFile) {
     EXPECT_FALSE(files.count(assets::defaultSound().file));
 }
 
-TEST(Sounds, EveryFileIsAShortAudibleMono16BitPcmWave) {
+// Audible, and heard alike: centred on silence, starting and ending on it (no click), and each as
+// loud as the others, within 3 dB of RMS.
+TEST(Sounds, EveryFileIsAShortAudibleCentredMono16BitPcmWaveAsLoudAsTheOthers) {
+    std::map<std::string, double> loudnessDb;
     for (const assets::Sound& sound : everySoundFile()) {
         SCOPED_TRACE(std::string(sound.file));
         QFile file(soundPath(sound.file));
@@ -135,7 +141,24 @@ TEST(Sounds, EveryFileIsAShortAudibleMono16BitPcmWave) {
         for (std::int16_t s : wave.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         EXPECT_GT(peak, 8000) << "too quiet to hear";
         EXPECT_LT(peak, 32767) << "clipped";
+
+        ASSERT_FALSE(wave.samples.empty());
+        EXPECT_EQ(wave.samples.front(), 0) << "starts on a click";
+        EXPECT_EQ(wave.samples.back(), 0) << "ends on a click";
+        double sum = 0.0, energy = 0.0;
+        for (std::int16_t s : wave.samples) {
+            sum += s;
+            energy += static_cast<double>(s) * s;
+        }
+        const double count = static_cast<double>(wave.samples.size());
+        const double rms = std::sqrt(energy / count);
+        EXPECT_LE(std::abs(sum / count), 0.02 * rms) << "off centre";
+        loudnessDb[std::string(sound.file)] = 20.0 * std::log10(rms / 32768.0);
     }
+    const auto [quietest, loudest] = std::minmax_element(
+        loudnessDb.begin(), loudnessDb.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 3.0)
+        << quietest->first << " at " << quietest->second << " dB, " << loudest->first << " at " << loudest->second << " dB";
 }
 
 TEST(Sounds, GeneratorWritesTheSameBytesOnEveryRun) {

@@ -1,5 +1,5 @@
-// The real services: the wave-sound player, the calendar, the real-time driver and the start
-// without a display.
+// The real services: the wave-sound player and when it loads, the calendar, the real-time
+// driver and the start without a display.
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -9,7 +9,10 @@
 
 #include "tests/support/game.h"
 #include "tests/ui/ui_tests.h"
+#include "ui/after_first_frame.h"
+#include "ui/late_sound_player.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
 #include "ui/pixels.h"
 #include "ui/real_time_driver.h"
 #include "ui/short_date.h"
@@ -18,7 +21,7 @@
 
 namespace {
 // A short silent wave file, 8-bit mono at 8 kHz.
-void writeWave(const QString& path) {
+QByteArray silentWave() {
   const QByteArray samples(800, char(0x80));
   QByteArray wave("RIFF");
   auto put32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wave.append(char((v >> (8 * i)) & 0xFF)); };
@@ -29,10 +32,16 @@ void writeWave(const QString& path) {
   wave.append("data");
   put32(quint32(samples.size()));
   wave.append(samples);
+  return wave;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(wave);
+  file.write(bytes);
 }
+
+void writeWave(const QString& path) { writeFile(path, silentWave()); }
 }  // namespace
 
 class Services : public QObject {
@@ -69,6 +78,86 @@ class Services : public QObject {
     ui::WaveSoundPlayer empty{QDir(QTemporaryDir().path())};
     QCOMPARE(empty.fileFor("c:\\eat"), QString());
     empty.play("c:\\eat", form::kPlayAsync);
+  }
+
+  // Only the game's own sounds are read, so strays cost nothing; a file too large, or one the
+  // decoder cannot read, counts as missing with one warning line.
+  void onlyTheGamesOwnSoundsAreLoaded() {
+    QTemporaryDir folder;
+    for (const char* f : {"eat.wav", "lick", "back.wav", "default.wav", "stray.wav", "eat.mp3", "EAT.WAV"})
+      writeWave(folder.filePath(f));
+    writeWave(folder.filePath("sick.wav"));
+    QVERIFY(QFile::resize(folder.filePath("sick.wav"), 16 * 1024 * 1024 + 1));  // sparse, never read
+    writeFile(folder.filePath("devilmed.wav"), "no sound at all");
+    writeFile(folder.filePath("foodsound.wav"), silentWave().left(100));  // cut short
+    QVERIFY(QDir(folder.path()).mkdir("sleepsound2.wav"));
+
+    QTest::failOnWarning(QRegularExpression("sound file"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sick\\.wav is larger than 16 MiB"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("devilmed\\.wav is no wave file"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("foodsound\\.wav is no wave file"));
+    ui::WaveSoundPlayer player{QDir(folder.path())};
+    QCOMPARE(player.loadedFiles(), QStringList());  // nothing before it is asked
+    int steps = 0;
+    while (player.loadNext()) ++steps;
+    QCOMPARE(steps, 8);  // the seven names and the default, each looked for once
+    QStringList loaded = player.loadedFiles();
+    loaded.sort();
+    QCOMPARE(loaded, (QStringList{"back.wav", "default.wav", "eat.wav", "lick"}));
+    const std::pair<const char*, const char*> plays[] = {
+        {"c:\\eat", "eat.wav"},           {"c:\\lick", "lick"},
+        {"c:\\sick", "default.wav"},      {"c:\\devilmed", "default.wav"},
+        {"c:\\foodsound", "default.wav"}, {"c:\\sleepsound2", "default.wav"},
+        {"c:\\back", "back.wav"},         {"c:\\stray", "default.wav"}};
+    for (const auto& [name, file] : plays) QCOMPARE(player.fileFor(name), QString(file));
+
+    // A default sound that cannot play leaves silence.
+    QTemporaryDir bare;
+    writeFile(bare.filePath("default.wav"), silentWave().left(40));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("default\\.wav is no wave file"));
+    ui::WaveSoundPlayer silent{QDir(bare.path())};
+    QCOMPARE(silent.fileFor("c:\\eat"), QString());
+    silent.play("c:\\eat", form::kPlayAsync);
+  }
+
+  // The sounds wait for the window's first frame, then load while the game idles; one played
+  // before that loads at once, alone, and plays when read.
+  void soundsLoadAfterTheFirstFrameOrWhenPlayed() {
+    QTemporaryDir folder;
+    for (const char* f : {"eat.wav", "lick.wav", "sick.wav", "devilmed.wav", "foodsound.wav",
+                          "sleepsound2.wav", "back.wav", "default.wav"})
+      writeWave(folder.filePath(f));
+    ui::WaveSoundPlayer player{QDir(folder.path())};
+    player.play("c:\\back", form::kPlayAsync);
+    QCOMPARE(player.loadedFiles(), QStringList{"back.wav"});
+
+    peblet_test::Game g;
+    ui::MainWindow window(g.s);
+    ui::afterFirstFrame(*window.clientArea(), [&player] { player.loadWhileIdle(); });
+    QTest::qWait(50);
+    QCOMPARE(player.loadedFiles().size(), 1);  // no frame yet
+    window.show();
+    QTRY_COMPARE(player.loadedFiles().size(), 8);
+  }
+
+  // The sound module is loaded when the first frame asks for the sounds, or by the first sound
+  // played before that; without it the game plays on, silent, after one warning line.
+  void soundModuleLoadsOnlyWhenAskedAndItsLackIsSilence() {
+    QTemporaryDir folder;
+    writeWave(folder.filePath("default.wav"));
+    ui::LateSoundPlayer idle(PEBLET_SOUND_MODULE, QDir(folder.path()));
+    QVERIFY(!idle.loaded());
+    idle.loadWhileIdle();
+    QVERIFY(idle.loaded());
+    ui::LateSoundPlayer played(PEBLET_SOUND_MODULE, QDir(folder.path()));
+    played.play("c:\\back", form::kPlayAsync);
+    QVERIFY(played.loaded());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^peblet: no sound: "));
+    ui::LateSoundPlayer lacking(folder.filePath("no_such_module"), QDir(folder.path()));
+    lacking.loadWhileIdle();
+    lacking.play("c:\\back", form::kPlayAsync);  // tried once, silent
+    QVERIFY(!lacking.loaded());
   }
 
   void calendarGivesTheLocalesTimeWithSecondsAndShortDate() {
