@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/bindings.h"
-
 namespace app {
 
 namespace {
@@ -52,7 +50,6 @@ frmPeblet::frmPeblet(form::Services services)
             &lblSecondsLeftNo, &lblTime};
   menus = {&mnuFile, &mnuQuitItem, &mnuTime, &mnuDaytime, &mnuNighttime};
   for (form::Timer* t : timers) clock.add(*t);
-  bindEvents(*this);
 }
 
 form::Image* frmPeblet::image(std::string_view name) const { return byName(images, name); }

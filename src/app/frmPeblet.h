@@ -17,6 +17,8 @@ using namespace design;
 
 class frmPeblet {
  public:
+  // Every control in its designed state, its events unbound: whoever builds the scene binds them
+  // (bindings::bindEvents), which lies above the handlers, before the Load.
   explicit frmPeblet(form::Services services);
   frmPeblet(const frmPeblet&) = delete;
   frmPeblet& operator=(const frmPeblet&) = delete;

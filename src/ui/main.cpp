@@ -1,6 +1,7 @@
 // Peblet: the game's one window, driven in real time.
 
 #include "app/frmPeblet.h"
+#include "bindings/bindings.h"
 #include "form/std_services.h"
 #include "ui/after_first_frame.h"
 #include "ui/display_check.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   ui::LocaleCalendar calendar;
   form::StdRandomizer random;
   app::frmPeblet s(form::Services{sound, beeper, calendar, random});
+  bindings::bindEvents(s);
   calendar.fitDatesTo(s.lblDate);
   s.load();
 

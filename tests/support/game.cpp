@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "bindings/bindings.h"
+
 namespace peblet_test {
 
 namespace {
@@ -38,6 +40,7 @@ int firstPixelFrom(int twips) {
 Game::Game() : s(form::Services{sound, beeper, calendar, random}) {
   sound.clock = &s.clock;
   beeper.clock = &s.clock;
+  bindings::bindEvents(s);
   s.load();
 }
 

@@ -1,6 +1,6 @@
 // The one place where events meet their handlers: each event of the window has at most one.
 
-#include "app/bindings.h"
+#include "bindings/bindings.h"
 
 #include "app/frmPeblet.h"
 #include "app/start_and_end.h"
@@ -25,9 +25,10 @@
 #include "pet/illness.h"
 #include "pet/walk.h"
 
-namespace app {
+namespace bindings {
 
 namespace {
+using app::frmPeblet;
 using Handler = void (*)(frmPeblet&);
 
 void on(form::Event& event, frmPeblet& s, Handler handler) {
@@ -37,8 +38,8 @@ void on(form::Event& event, frmPeblet& s, Handler handler) {
 
 void bindEvents(frmPeblet& s) {
   // The window.
-  on(s.onLoad, s, seedRandomNumbers);
-  on(s.mnuQuitItem.onClick, s, quit);
+  on(s.onLoad, s, app::seedRandomNumbers);
+  on(s.mnuQuitItem.onClick, s, app::quit);
 
   // Naming, the egg and the hatch.
   on(s.cmdDone.onClick, s, pet::startGame);
@@ -113,4 +114,4 @@ void bindEvents(frmPeblet& s) {
   on(s.tmrFlush2.onTick, s, care::swirlBackOrEndFlush);
 }
 
-}  // namespace app
+}  // namespace bindings
