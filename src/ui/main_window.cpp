@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "ui/after_first_frame.h"
 #include "ui/look.h"
 #include "ui/name_box.h"
 #include "ui/picture_source.h"
@@ -41,12 +42,13 @@ MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   placeOnScreen();
 
-  // The first frame needs only the pictures on screen; the others are drawn one at a time,
-  // whenever nothing else waits, before they are needed.
+  // The first frame needs only the pictures on screen; once it is drawn, the others are drawn
+  // one at a time, whenever nothing else waits, before they are needed.
   renderWhileIdle_.setInterval(0);
   connect(&renderWhileIdle_, &QTimer::timeout, this, [this] {
     if (!pictures_.renderNext()) renderWhileIdle_.stop();
   });
+  afterFirstFrame(*clientArea_, [this] { renderWhileIdle_.start(); });
 
   s.onEnded = [this] { close(); };
   refresh();
@@ -128,11 +130,6 @@ void MainWindow::refresh() {
   if (nameBox_->isHidden() == s_.txtName.visible) nameBox_->setVisible(s_.txtName.visible);
   for (const auto& [item, action] : itemViews_)
     if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  renderWhileIdle_.start();
 }
 
 void MainWindow::handle(const std::function<void()>& event) {
