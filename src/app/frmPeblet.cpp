@@ -11,10 +11,6 @@ T* byName(const std::vector<T*>& controls, std::string_view name) {
     if (c->name == name) return c;
   return nullptr;
 }
-
-bool contains(const form::Placed& c, int x, int y) {
-  return x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
-}
 }  // namespace
 
 frmPeblet::frmPeblet(form::Services services)
@@ -79,7 +75,7 @@ void frmPeblet::click(std::string_view name) {
 const form::Placed* frmPeblet::controlAt(Container container, int x, int y) const {
   const form::Placed* top = nullptr;
   auto consider = [&](const form::Placed& c) {
-    if (c.container == container && c.visible && contains(c, x, y) && (!top || c.place < top->place))
+    if (c.container == container && c.visible && c.contains(x, y) && (!top || c.place < top->place))
       top = &c;
   };
   for (const form::Image* i : images) consider(*i);

@@ -34,6 +34,9 @@ struct Placed {
   int width = 0;
   int height = 0;
   bool visible = false;
+
+  // Whether a point of its container, in twips, lies on the control.
+  bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
 };
 
 struct Image : Placed {

@@ -11,10 +11,6 @@ namespace {
 // that the speech texts leave free.
 constexpr int kGridStep = 8 * form::kTwipsPerPixel;
 
-bool contains(const form::Placed& c, int x, int y) {
-  return x >= c.left && x < c.left + c.width && y >= c.top && y < c.top + c.height;
-}
-
 // The stage shows only what lies inside its frame, and it lies over the window's own pictures
 // and labels.
 bool withinReach(const app::frmPeblet& s, form::Container container, int x, int y) {
@@ -23,7 +19,7 @@ bool withinReach(const app::frmPeblet& s, form::Container container, int x, int 
     return x >= 0 && y >= 0 && x < s.Picture1.width - 2 * frame && y < s.Picture1.height - 2 * frame;
   }
   return x >= 0 && y >= 0 && x < app::frmPeblet::kClientWidth && y < app::frmPeblet::kClientHeight &&
-         !contains(s.Picture1, x, y);
+         !s.Picture1.contains(x, y);
 }
 
 Point centreOf(const form::Placed& c) {
@@ -48,7 +44,7 @@ const form::Placed* Game::topmostAt(form::Container container, int x, int y) con
   if (!withinReach(s, container, x, y)) return nullptr;
   const form::Placed* widget = nullptr;
   auto consider = [&](const form::Placed& c) {
-    if (c.container == container && c.visible && contains(c, x, y) && (!widget || c.place < widget->place))
+    if (c.container == container && c.visible && c.contains(x, y) && (!widget || c.place < widget->place))
       widget = &c;
   };
   for (const form::CommandButton* b : s.buttons) consider(*b);
