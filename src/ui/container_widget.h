@@ -20,6 +20,8 @@ class ContainerWidget final : public QFrame {
   bool refresh();
   // Where the container's own twips start: inside the frame.
   QPoint origin() const { return contentsRect().topLeft(); }
+  // The topmost shown picture or label at a point of the widget, or null: what a click there reaches.
+  const form::Placed* controlAt(QPoint widgetPoint) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +30,6 @@ class ContainerWidget final : public QFrame {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  const form::Placed* controlAt(QPoint widgetPoint) const;
   void showPointerFor(const form::Placed* control);
 
   app::frmPeblet& s_;

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 
 #include "ui/after_first_frame.h"
 #include "ui/look.h"
@@ -15,6 +16,12 @@ namespace ui {
 
 namespace {
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Where windowed controls overlap, the one earlier in the table lies on top: raised last.
+void stackByPlace(std::vector<std::pair<int, QWidget*>> placed) {
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& entry : placed) entry.second->raise();
+}
 }  // namespace
 
 MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
@@ -38,6 +45,10 @@ MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
 
   buildMenus();
   buildInput();
+  std::vector<std::pair<int, QWidget*>> windowed = {{s.Picture1.place, stage_},
+                                                    {s.txtName.place, nameBox_}};
+  for (const auto& [b, button] : buttonViews_) windowed.emplace_back(b->place, button);
+  stackByPlace(std::move(windowed));
   orderTabs();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   placeOnScreen();

@@ -11,15 +11,28 @@ namespace {
 // that the speech texts leave free.
 constexpr int kGridStep = 8 * form::kTwipsPerPixel;
 
-// The stage shows only what lies inside its frame, and it lies over the window's own pictures
-// and labels.
+// The stage shows only what lies inside its frame; the window's pictures and labels end at the
+// client area's edges.
 bool withinReach(const app::frmPeblet& s, form::Container container, int x, int y) {
   if (container == form::Container::Stage) {
     const int frame = app::frmPeblet::kStageFrame;
     return x >= 0 && y >= 0 && x < s.Picture1.width - 2 * frame && y < s.Picture1.height - 2 * frame;
   }
-  return x >= 0 && y >= 0 && x < app::frmPeblet::kClientWidth && y < app::frmPeblet::kClientHeight &&
-         !s.Picture1.contains(x, y);
+  return x >= 0 && y >= 0 && x < app::frmPeblet::kClientWidth && y < app::frmPeblet::kClientHeight;
+}
+
+// The shown button, name box or stage at a point of a container: they lie over every picture and
+// label, and where they overlap each other the one earlier in the table lies on top.
+const form::Placed* windowedAt(const app::frmPeblet& s, form::Container container, int x, int y) {
+  const form::Placed* top = nullptr;
+  auto consider = [&](const form::Placed& c) {
+    if (c.container == container && c.visible && c.contains(x, y) && (!top || c.place < top->place))
+      top = &c;
+  };
+  for (const form::CommandButton* b : s.buttons) consider(*b);
+  for (const form::TextBox* t : s.textBoxes) consider(*t);
+  consider(s.Picture1);
+  return top;
 }
 
 Point centreOf(const form::Placed& c) {
@@ -42,14 +55,16 @@ Game::Game() : s(form::Services{sound, beeper, calendar, random}) {
 
 const form::Placed* Game::topmostAt(form::Container container, int x, int y) const {
   if (!withinReach(s, container, x, y)) return nullptr;
-  const form::Placed* widget = nullptr;
-  auto consider = [&](const form::Placed& c) {
-    if (c.container == container && c.visible && c.contains(x, y) && (!widget || c.place < widget->place))
-      widget = &c;
-  };
-  for (const form::CommandButton* b : s.buttons) consider(*b);
-  for (const form::TextBox* t : s.textBoxes) consider(*t);
-  return widget ? widget : s.controlAt(container, x, y);
+  if (container == form::Container::Stage) {
+    // A window's control that lies over the stage there takes the click before the stage sees it.
+    const int frame = app::frmPeblet::kStageFrame;
+    const form::Placed* over =
+        windowedAt(s, form::Container::Window, s.Picture1.left + frame + x, s.Picture1.top + frame + y);
+    if (over != &s.Picture1) return over;
+  }
+  if (const form::Placed* windowed = windowedAt(s, container, x, y))
+    return windowed == &s.Picture1 ? nullptr : windowed;  // under the stage: a point of the stage's own
+  return s.controlAt(container, x, y);
 }
 
 std::optional<Point> Game::pointOnTop(const form::Placed& control) const {
@@ -79,7 +94,8 @@ std::string Game::clickAt(form::Container container, int x, int y) {
   const std::string name = taker->name;
   if (s.button(name)) {
     s.click(name);
-  } else {
+  } else if (!s.textBox(name)) {
+    // The name box only takes the focus: nothing beneath it hears of the click.
     s.clickAt(container, x, y);
   }
   return name;

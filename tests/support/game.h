@@ -33,8 +33,10 @@ class Game {
   // takes the click. Returns the name of the control that took it ("" for none).
   std::string click(std::string_view name);
   // A player's click at a point of a container, in twips: a shown button or the name box there
-  // takes it (they lie over every picture and label), else the topmost shown picture or label.
-  // Returns the name of the control that took it ("" for none, or once the program has ended).
+  // takes it (they lie over every picture and label, and where they overlap each other or the
+  // stage the one earlier in the table lies on top), else the topmost shown picture or label. The
+  // name box only takes the focus. Returns the name of the control that took it ("" for none, or
+  // once the program has ended).
   std::string clickAt(form::Container container, int x, int y);
   // The control that a click at that point reaches, or null: out of the player's reach (outside
   // the stage's frame, under the stage, beyond the client area) nothing does.
