@@ -111,10 +111,10 @@ struct DateText {
 
   // The same date written again: in the digits counted from `zero`, day and month unpadded,
   // the year (at `yearAt`) in four digits or two.
-  QString rewritten(char32_t zero, qsizetype yearAt, int yearDigits) const {
+  QString rewritten(char32_t zero, qsizetype yearAt, int year, int yearDigits) const {
     QString text = between[0];
     for (qsizetype i = 0; i < numbers.size(); ++i) {
-      const int value = i == yearAt && yearDigits == 2 ? numbers[i].value % 100 : numbers[i].value;
+      const int value = i != yearAt ? numbers[i].value : yearDigits == 4 ? year : year % 100;
       for (const QChar c : QString::number(value).rightJustified(i == yearAt ? yearDigits : 1, u'0')) {
         const char32_t digit = zero + char32_t(c.digitValue());
         text += QString::fromUcs4(&digit, 1);
@@ -301,7 +301,7 @@ class TombstoneDates : public QObject {
         QCOMPARE(yearDigits.size(), 1);
         const auto allFit = [&](char32_t zero, int digits) {
           return std::all_of(compact.begin(), compact.end(), [&](const DateText& t) {
-            const QString text = t.rewritten(zero, yearAt, digits);
+            const QString text = t.rewritten(zero, yearAt, year, digits);
             return label.fits(text) && label.drawn(text);
           });
         };
