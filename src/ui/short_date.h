@@ -21,10 +21,10 @@ struct DateForm {
 // where each of the year's dates stands on one line within the width, every character drawn by
 // an installed font. Else compact numbers in the locale's order of day, month and year, in the
 // first of these that fits: the locale's digits, then 0-9; within each, the year in four digits,
-// then two; within each, padded as the locale pads, then unpadded. "2026. 12. 14." becomes
-// "2026.12.14" or "2026.8.28"; "১৪/১২/২৬" becomes "14/12/26". Where none fits, the narrowest.
-// One form for the whole year, so the birth and death dates of a year stand on the tombstone
-// alike.
+// then two; within each, padded as the locale pads, then unpadded. So "2027. 08. 05." becomes
+// "2027.8.5" where all of 2027 fits so, and "১৪/১২/২৬", too wide, becomes "14/12/26". Where
+// none fits, the narrowest. One form for the whole year, so the birth and death dates of a
+// year stand on the tombstone alike.
 DateForm dateFormThatFits(const QLocale& locale, int year, const QFontMetrics& metrics, int width);
 
 }  // namespace ui
