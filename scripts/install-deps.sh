@@ -3,7 +3,8 @@
 # Usage: scripts/install-deps.sh [--look]   (--look adds what screenshots and the window benchmark under Xvfb need, oneko its yardstick)
 set -euo pipefail
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-          qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins fonts-comic-neue)
+          qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins fonts-comic-neue
+          fonts-lohit-beng-bengali fonts-lohit-deva)  # draw the Bengali and Devanagari digits of the dates
 [ "${1:-}" = "--look" ] && packages+=(xvfb xauth xdotool imagemagick python3 oneko)
 missing=()
 for p in "${packages[@]}"; do

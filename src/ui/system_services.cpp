@@ -6,7 +6,6 @@
 
 #include "ui/look.h"
 #include "ui/pixels.h"
-#include "ui/short_date.h"
 
 namespace ui {
 
@@ -29,7 +28,7 @@ void LocaleCalendar::fitDatesTo(const form::Label& dateLabel) {
   dateFont_ = gameFont(dateLabel.fontSize);
   dateWidth_ = pixelRect(dateLabel).width();
   date_ = {};
-  dateFormatYear_ = 0;
+  dateFormYear_ = 0;
 }
 
 std::string LocaleCalendar::timeOfDay() {
@@ -45,11 +44,11 @@ std::string LocaleCalendar::timeOfDay() {
 std::string LocaleCalendar::shortDate() {
   return ofThisSecond(date_.second, date_.text, [this](const QDateTime& now) {
     const QDate today = now.date();
-    if (today.year() != dateFormatYear_) {
-      dateFormat_ = dateFormatThatFits(locale_, today.year(), QFontMetrics(dateFont_), dateWidth_);
-      dateFormatYear_ = today.year();
+    if (today.year() != dateFormYear_) {
+      dateForm_ = dateFormThatFits(locale_, today.year(), QFontMetrics(dateFont_), dateWidth_);
+      dateFormYear_ = today.year();
     }
-    return locale_.toString(today, dateFormat_);
+    return dateForm_.write(today);
   });
 }
 

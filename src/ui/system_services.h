@@ -11,6 +11,7 @@
 
 #include "form/controls.h"
 #include "form/services.h"
+#include "ui/short_date.h"
 
 namespace ui {
 
@@ -33,8 +34,8 @@ class LocaleCalendar final : public form::Calendar {
   QFont dateFont_;
   int dateWidth_ = std::numeric_limits<int>::max();
   // Worked out once a year: a look at every date of the year.
-  QString dateFormat_;
-  int dateFormatYear_ = 0;
+  DateForm dateForm_;
+  int dateFormYear_ = 0;
 
   // The clock asks twenty times a second, and the local time costs a look at the time zone
   // each time; the texts change only with the second.

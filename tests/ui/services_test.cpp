@@ -172,9 +172,9 @@ class Services : public QObject {
     peblet_test::Game g;
     calendar.fitDatesTo(g->lblDate);
     const QString fitted = QString::fromStdString(calendar.shortDate());
-    const QString format = ui::dateFormatThatFits(system, today.year(), QFontMetrics(ui::gameFont(g->lblDate.fontSize)),
-                                                  ui::pixelRect(g->lblDate).width());
-    QCOMPARE(fitted, system.toString(today, format));
+    const QFontMetrics metrics(ui::gameFont(g->lblDate.fontSize));
+    QVERIFY(metrics.horizontalAdvance(fitted) <= ui::pixelRect(g->lblDate).width());
+    if (system.language() == QLocale::C) QCOMPARE(fitted, QLocale::c().toString(today, "d/M/yy"));
     if (system.language() == QLocale::C) QVERIFY(!fitted.contains(u' '));
   }
 
