@@ -210,6 +210,8 @@ class Services : public QObject {
     QTest::newRow("no display") << "" << "" << "no display could be opened" << true;
     QTest::newRow("no X server at the display") << ":987" << "" << "no display could be opened" << true;
     QTest::newRow("unknown platform") << ":987" << "nonsense" << "platform plugin \"nonsense\"" << false;
+    // The toolkit opens without a screen and gives up only when the window is made.
+    QTest::newRow("no framebuffer") << "" << "linuxfb:fb=/nonexistent/fb0" << "no screens available" << false;
   }
   void failedStartSaysWhyInOneLine() {
     QFETCH(QString, display);
