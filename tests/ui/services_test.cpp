@@ -80,8 +80,8 @@ class Services : public QObject {
     empty.play("c:\\eat", form::kPlayAsync);
   }
 
-  // Only the game's own sounds are read, so strays cost nothing; a file too large, or one the
-  // decoder cannot read, counts as missing with one warning line.
+  // Only the game's own sounds are read, so strays cost nothing; a file too large, one the
+  // decoder cannot read, or a directory, counts as missing with one warning line.
   void onlyTheGamesOwnSoundsAreLoaded() {
     QTemporaryDir folder;
     for (const char* f : {"eat.wav", "lick", "back.wav", "default.wav", "stray.wav", "eat.mp3", "EAT.WAV"})
