@@ -41,15 +41,8 @@ bool allowed(QStringView text, int maxCharacters) {
   });
   return !refused && count <= maxCharacters;
 }
-}  // namespace
 
-bool refusedInName(char32_t c) {
-  const bool bidiMark = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-  const QChar::Category category = QChar::category(c);
-  return bidiMark || category == QChar::Other_Control || category == QChar::Separator_Line ||
-         category == QChar::Separator_Paragraph;
-}
-
+// What the box takes of a text inserted where `room` characters are left.
 QString takenInName(QStringView text, int room) {
   QString taken;
   forEachCharacter(text, [&](QStringView unit, char32_t c, bool half) {
@@ -59,6 +52,14 @@ QString takenInName(QStringView text, int room) {
     }
   });
   return taken;
+}
+}  // namespace
+
+bool refusedInName(char32_t c) {
+  const bool bidiMark = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  const QChar::Category category = QChar::category(c);
+  return bidiMark || category == QChar::Other_Control || category == QChar::Separator_Line ||
+         category == QChar::Separator_Paragraph;
 }
 
 NameValidator::NameValidator(int maxCharacters, QObject* parent)

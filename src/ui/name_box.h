@@ -15,11 +15,6 @@ namespace ui {
 // other character, of any script, is a name's.
 bool refusedInName(char32_t c);
 
-// What the box takes of a text pasted, dropped or composed where `room` characters are left:
-// the text as if typed one character at a time, refused characters (and halves of a pair) left
-// out and those beyond the room dropped. The whole text is read, whatever its length.
-QString takenInName(QStringView text, int room);
-
 // Accepts a text only when all of it may stand in the box, and never rewrites one: the box
 // forgets every undo step when its validator rewrites the text.
 class NameValidator final : public QValidator {
@@ -32,9 +27,12 @@ class NameValidator final : public QValidator {
 };
 
 // The name box. What is pasted (Ctrl+V, Shift+Insert, the context menu, the middle button),
-// dropped or composed is cleaned by takenInName before the box inserts it, so that the box's own
-// length limit cuts nothing first and each insertion stays one undo step; an insertion of which
+// dropped or composed is cleaned before the box inserts it, as if typed one character at a time:
+// refused characters (and halves of a pair) are left out and those beyond the nine the name may
+// hold dropped. The whole text is read, however long, so the toolkit's own length limit cuts
+// nothing first, and the box inserts what is left as one undo step. An insertion of which
 // nothing is left is refused whole: the box, its cursor and its undo steps stay as they were.
+// A key brings one character, which the validator takes or refuses.
 class NameBox final : public QLineEdit {
  public:
   NameBox(int maxCharacters, QWidget* parent);
