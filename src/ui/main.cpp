@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   // over the X connection they cost less than a shared-memory image, whose every reuse waits
   // for a round trip to the server.
   qputenv("QT_XCB_NO_MITSHM", "1");
-  const auto application = ui::openApplication(argc, argv);
+  ui::StartUp startUp(argc, argv);
   ui::setUpLook();
 
   ui::LateSoundPlayer sound;
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   window.onHandled = [&driver] { driver.arm(); };
   driver.start();
   window.show();
+  startUp.windowShown();
   ui::afterFirstFrame(*window.clientArea(), [&sound] { sound.loadWhileIdle(); });
   return QApplication::exec();
 }

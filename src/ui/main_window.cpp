@@ -98,11 +98,10 @@ void MainWindow::buildInput() {
     buttonViews_.emplace_back(b, button);
   }
 
-  nameBox_ = new QLineEdit(clientArea_);
+  // Counted in whole characters, not in the toolkit's UTF-16 units.
+  nameBox_ = new NameBox(s_.txtName.maxLength, clientArea_);
   nameBox_->setGeometry(pixelRect(s_.txtName));
   nameBox_->setFont(gameFont(s_.txtName.fontSize));
-  // Counted in whole characters, not in the toolkit's UTF-16 units.
-  nameBox_->setValidator(new NameValidator(s_.txtName.maxLength, nameBox_));
   // The classic edit box: white inside a 2-pixel sunken border.
   nameBox_->setStyleSheet("QLineEdit { background: white; border: 2px inset #808080; }");
   connect(nameBox_, &QLineEdit::textChanged, this,

@@ -57,27 +57,32 @@ bool WaveSoundPlayer::loadNext() {
   return false;
 }
 
-// The first file found is the sound's; one too large or no wave makes the sound missing.
+// The first file that plays is the sound's. Where something of the sound's name lies in the
+// folder and none of it plays, the sound counts as missing, with one warning line for them all.
 WaveSoundPlayer::Sound& WaveSoundPlayer::load(Sound& sound) {
   if (sound.looked) return sound;
   sound.looked = true;
+  QStringList unplayable;
   for (const QString& file : sound.files) {
     const QFileInfo found(folder_.filePath(file));
-    if (!found.isFile()) continue;
-    const QByteArray path = QFile::encodeName(found.filePath());
-    if (found.size() > kLargestSoundBytes) {
-      qWarning("peblet: the sound file %s is larger than 16 MiB; it counts as missing", path.constData());
+    const QString path = QDir::toNativeSeparators(found.filePath());
+    if (!found.isFile()) {
+      if (found.isDir()) unplayable << path + " is a directory";
+      else if (found.exists()) unplayable << path + " is no regular file";
+    } else if (found.size() > kLargestSoundBytes) {
+      unplayable << path + " is larger than 16 MiB";
     } else if (!decodes(found.filePath())) {
-      qWarning("peblet: the sound file %s is no wave file that can be played; it counts as missing",
-               path.constData());
+      unplayable << path + " is no wave file that can be played";
     } else {
       sound.file = file;
       sound.effect = std::make_unique<QSoundEffect>();
       sound.effect->setSource(QUrl::fromLocalFile(found.absoluteFilePath()));
       loadedFiles_.append(file);
+      return sound;
     }
-    break;
   }
+  if (!unplayable.isEmpty())
+    qWarning("peblet: the sound file %s; it counts as missing", qPrintable(unplayable.join(", and ")));
   return sound;
 }
 

@@ -28,16 +28,17 @@ class WaveSoundPlayer final : public GameSounds {
   // read; with no audio device an effect stays "playing" for ever.
   void play(std::string_view name, unsigned flags) override;
 
-  // The file a name plays, loaded now if need be: "c:\eat" finds "eat" or "eat.wav" in the
-  // folder; a name the game does not play, or whose file is missing, too large or no wave, plays
-  // "default.wav". Empty when not even that file can play.
+  // The file a name plays, loaded now if need be: "c:\eat" finds "eat" or else "eat.wav" in the
+  // folder, whichever is the first that plays; a name the game does not play, or of which no
+  // file plays (missing, too large, no wave, a directory), plays "default.wav". Empty when not
+  // even that file can play.
   QString fileFor(std::string_view name);
   // The files loaded so far, in the order they were loaded.
   QStringList loadedFiles() const;
 
  private:
   struct Sound {
-    QStringList files;  // where it may lie, the first found wins
+    QStringList files;  // where it may lie, the first that plays wins
     bool looked = false;
     QString file;       // empty while not found or not playable
     std::unique_ptr<QSoundEffect> effect;

@@ -80,8 +80,8 @@ class Services : public QObject {
     empty.play("c:\\eat", form::kPlayAsync);
   }
 
-  // Only the game's own sounds are read, so strays cost nothing; a file too large, or one the
-  // decoder cannot read, counts as missing with one warning line.
+  // Only the game's own sounds are read, so strays cost nothing; a file too large, one the
+  // decoder cannot read, or a directory, counts as missing with one warning line.
   void onlyTheGamesOwnSoundsAreLoaded() {
     QTemporaryDir folder;
     for (const char* f : {"eat.wav", "lick", "back.wav", "default.wav", "stray.wav", "eat.mp3", "EAT.WAV"})
@@ -96,6 +96,7 @@ class Services : public QObject {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sick\\.wav is larger than 16 MiB"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("devilmed\\.wav is no wave file"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("foodsound\\.wav is no wave file"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sleepsound2\\.wav is a directory"));
     ui::WaveSoundPlayer player{QDir(folder.path())};
     QCOMPARE(player.loadedFiles(), QStringList());  // nothing before it is asked
     int steps = 0;
@@ -118,6 +119,49 @@ class Services : public QObject {
     ui::WaveSoundPlayer silent{QDir(bare.path())};
     QCOMPARE(silent.fileFor("c:\\eat"), QString());
     silent.play("c:\\eat", form::kPlayAsync);
+  }
+
+  // Of the two files a name may find, the first that plays is taken, whatever lies beside it;
+  // where neither plays, one warning names them both and the default sound plays.
+  void aPlayableSoundBesideABadOneIsFound_data() {
+    QTest::addColumn<QString>("byName");  // what lies at "sleepsound2": wave, junk, cut, huge, folder or nothing
+    QTest::addColumn<QString>("withWav");  // and at "sleepsound2.wav"
+    QTest::addColumn<QString>("plays");
+    QTest::addColumn<QString>("warning");  // the one warning line, empty for none
+    QTest::newRow("junk, then a wave") << "junk" << "wave" << "sleepsound2.wav" << "";
+    QTest::newRow("a directory, then a wave") << "folder" << "wave" << "sleepsound2.wav" << "";
+    QTest::newRow("too large, then a wave") << "huge" << "wave" << "sleepsound2.wav" << "";
+    QTest::newRow("cut short, then a wave") << "cut" << "wave" << "sleepsound2.wav" << "";
+    QTest::newRow("a wave, then junk never read") << "wave" << "junk" << "sleepsound2" << "";
+    QTest::newRow("junk, then a directory")
+        << "junk" << "folder" << "default.wav"
+        << "sleepsound2 is no wave file that can be played, and \\S*sleepsound2\\.wav is a directory; it counts";
+    QTest::newRow("a directory alone") << "" << "folder" << "default.wav" << "sleepsound2\\.wav is a directory";
+    QTest::newRow("too large alone") << "" << "huge" << "default.wav" << "sleepsound2\\.wav is larger than 16 MiB";
+  }
+  void aPlayableSoundBesideABadOneIsFound() {
+    QFETCH(QString, byName);
+    QFETCH(QString, withWav);
+    QFETCH(QString, plays);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    writeWave(folder.filePath("default.wav"));
+    for (const auto& [file, what] : {std::pair{QString("sleepsound2"), byName}, {QString("sleepsound2.wav"), withWav}}) {
+      const QString path = folder.filePath(file);
+      if (what == "wave") writeWave(path);
+      else if (what == "junk") writeFile(path, "no sound at all");
+      else if (what == "cut") writeFile(path, silentWave().left(100));
+      else if (what == "huge") {
+        writeWave(path);
+        QVERIFY(QFile::resize(path, 16 * 1024 * 1024 + 1));  // sparse, never read
+      }
+      else if (what == "folder") QVERIFY(QDir(folder.path()).mkdir(file));
+    }
+    QTest::failOnWarning(QRegularExpression("sound file"));
+    if (!warning.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^peblet: the sound file \\S*" + warning));
+    ui::WaveSoundPlayer player{QDir(folder.path())};
+    QCOMPARE(player.fileFor("c:\\sleepsound2"), plays);
+    QCOMPARE(player.fileFor("c:\\sleepsound2"), plays);  // looked for once: no second warning
   }
 
   // The sounds wait for the window's first frame, then load while the game idles; one played
@@ -210,6 +254,8 @@ class Services : public QObject {
     QTest::newRow("no display") << "" << "" << "no display could be opened" << true;
     QTest::newRow("no X server at the display") << ":987" << "" << "no display could be opened" << true;
     QTest::newRow("unknown platform") << ":987" << "nonsense" << "platform plugin \"nonsense\"" << false;
+    // The toolkit opens without a screen and gives up only when the window is made.
+    QTest::newRow("no framebuffer") << "" << "linuxfb:fb=/nonexistent/fb0" << "no screens available" << false;
   }
   void failedStartSaysWhyInOneLine() {
     QFETCH(QString, display);
