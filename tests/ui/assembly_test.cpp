@@ -64,8 +64,7 @@ class Assembly : public QObject {
     FirstPaint first(*game.window.clientArea(), game.sound);
     QVERIFY(!game.sound.loaded());
     game.start();
-    QTRY_VERIFY(game.sound.loaded());
-    QVERIFY(first.painted);
+    QTRY_VERIFY(first.painted && game.sound.loaded());
     QVERIFY(!first.soundLoaded);
   }
 
