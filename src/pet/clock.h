@@ -10,10 +10,11 @@ namespace pet {
 // tmrTime: the time of day on every tick; the birth date, the name and the death date once each.
 void keepClockAndTombstone(app::frmPeblet& s);
 
-// Whether the next tick of tmrTime changes anything the player sees: the time of day lies below
-// the window, and each tombstone text is written once, mostly long before the tombstone shows
-// it. Only a death date still to be written on a standing tombstone is seen, and then only
-// where the clock's tick did not follow the death in the same wake.
+// Whether the next tick of tmrTime writes anything in sight. The time of day lies below the
+// window, and the tombstone's texts are written before the tombstone shows them, but for the
+// death date: the clock's tick at the moment of the death, right after it, writes it in the same
+// wake. Only where a late wake ran the clock's overdue tick before the death does the next tick
+// of the clock need a wake of its own.
 bool clockTickIsSeen(const app::frmPeblet& s);
 
 }  // namespace pet
