@@ -10,6 +10,7 @@ bool birthDateToWrite(const app::frmPeblet& s) { return s.lblDate.caption.empty(
 bool deathDateToWrite(const app::frmPeblet& s) { return s.imgTomb.visible && s.lblDate2.caption.empty(); }
 bool nameToWrite(const app::frmPeblet& s) { return s.lblDieName.caption.empty() && !s.lblName2.caption.empty(); }
 
+// Shown, and above the bottom of the window, below which the clock row lies.
 bool inSight(const form::Label& l) { return l.visible && l.top < app::frmPeblet::kClientHeight; }
 }  // namespace
 
