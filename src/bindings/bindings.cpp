@@ -1,4 +1,5 @@
 // The one place where events meet their handlers: each event of the window has at most one.
+// Every tick is worth waking the machine for unless its handler says when it is seen.
 
 #include "bindings/bindings.h"
 
@@ -61,6 +62,7 @@ void bindEvents(frmPeblet& s) {
 
   // The clock and the tombstone's texts.
   on(s.tmrTime.onTick, s, pet::keepClockAndTombstone);
+  s.tmrTime.tickIsSeen = [&s] { return pet::clockTickIsSeen(s); };
 
   // Droppings.
   on(s.tmrOnPoop.onTick, s, pet::scheduleDropping1);

@@ -7,6 +7,7 @@
 // gives each overdue timer one tick, and it keeps its rhythm.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ class Timer {
   Millis due() const { return due_; }
 
   Event onTick;
+  // Whether the next tick can change what the player sees or hears, as whoever binds the tick
+  // knows; unset, every tick can. A tick that cannot is not worth waking the machine for: it
+  // runs at its own time at the next wake.
+  std::function<bool()> tickIsSeen;
+  // A running timer whose next tick has a handler and can be seen or heard.
+  bool needsWake() const { return running_ && onTick && (!tickIsSeen || tickIsSeen()); }
 
  private:
   friend class Clock;

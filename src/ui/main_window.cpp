@@ -24,7 +24,8 @@ void stackByPlace(std::vector<std::pair<int, QWidget*>> placed) {
 }
 }  // namespace
 
-MainWindow::MainWindow(app::frmPeblet& s) : s_(s), pictures_(s.images) {
+MainWindow::MainWindow(app::frmPeblet& s, RealTimeDriver& driver)
+    : s_(s), driver_(driver), pictures_(s.images) {
   setWindowTitle(text(s.caption));
   // A fixed single border: no minimise or maximise box, and no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -142,12 +143,7 @@ void MainWindow::refresh() {
     if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
 }
 
-void MainWindow::handle(const std::function<void()>& event) {
-  if (beforeEvent) beforeEvent();
-  event();
-  refresh();
-  if (onHandled) onHandled();
-}
+void MainWindow::handle(const std::function<void()>& event) { driver_.run(event); }
 
 // The close box, the window menu's Close and Alt+F4: the program ends at once, nothing asked.
 void MainWindow::closeEvent(QCloseEvent* event) {

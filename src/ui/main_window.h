@@ -17,20 +17,17 @@
 #include "app/frmPeblet.h"
 #include "ui/container_widget.h"
 #include "ui/picture_cache.h"
+#include "ui/real_time_driver.h"
 
 namespace ui {
 
 class MainWindow final : public QMainWindow {
  public:
-  explicit MainWindow(app::frmPeblet& s);
+  // Every click, key and menu choice runs through `driver`, which redraws the window after it.
+  MainWindow(app::frmPeblet& s, RealTimeDriver& driver);
 
   // Brings the widgets in line with the scene; nothing is redrawn when nothing visible changed.
   void refresh();
-  // Run around every click, key and menu choice: before it reaches the scene (the driver brings
-  // the virtual clock to the present), and after the window has refreshed (the driver plans its
-  // next wake).
-  std::function<void()> beforeEvent;
-  std::function<void()> onHandled;
 
   ContainerWidget* clientArea() const { return clientArea_; }
   ContainerWidget* stage() const { return stage_; }
@@ -49,6 +46,7 @@ class MainWindow final : public QMainWindow {
   void placeOnScreen();
 
   app::frmPeblet& s_;
+  RealTimeDriver& driver_;
   PictureCache pictures_;
   QTimer renderWhileIdle_;
   ContainerWidget* clientArea_ = nullptr;

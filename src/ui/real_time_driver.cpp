@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "app/wakes.h"
-
 namespace ui {
 
-RealTimeDriver::RealTimeDriver(app::frmPeblet& s, std::function<void()> afterTicks, Now now)
-    : s_(s), afterTicks_(std::move(afterTicks)), now_(std::move(now)) {
+RealTimeDriver::RealTimeDriver(app::frmPeblet& s, std::function<void()> redraw, Now now)
+    : s_(s), redraw_(std::move(redraw)), now_(std::move(now)) {
   if (!now_) {
     monotonic_.start();
     now_ = [this] { return monotonic_.elapsed(); };
@@ -27,8 +25,15 @@ void RealTimeDriver::start() {
 std::optional<form::Millis> RealTimeDriver::plannedTime() const {
   std::optional<form::Millis> planned;
   for (const form::Timer* t : s_.timers)
-    if (app::tickNeedsWake(s_, *t) && (!planned || t->due() < *planned)) planned = t->due();
+    if (t->needsWake() && (!planned || t->due() < *planned)) planned = t->due();
   return planned;
+}
+
+void RealTimeDriver::run(const std::function<void()>& act) {
+  catchUp();
+  if (act) act();
+  redraw_();
+  arm();
 }
 
 void RealTimeDriver::catchUp() {
@@ -51,12 +56,6 @@ void RealTimeDriver::arm() {
 std::optional<int> RealTimeDriver::sleepsFor() const {
   if (!timer_.isActive()) return std::nullopt;
   return timer_.interval();
-}
-
-void RealTimeDriver::wake() {
-  catchUp();
-  afterTicks_();
-  arm();
 }
 
 }  // namespace ui

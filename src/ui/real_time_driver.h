@@ -1,7 +1,7 @@
 #pragma once
 // Runs the game's virtual clock on the monotonic wall clock. It sleeps (one single-shot timer, no
 // polling) until the planned time: the next due tick that can change what the player sees or
-// hears, as the scene says. Ticks that change nothing seen run at their own virtual times at the
+// hears, as each timer says. Ticks that change nothing seen run at their own virtual times at the
 // next catch-up, which serves a wake and every click, key and menu choice alike.
 
 #include <QElapsedTimer>
@@ -18,21 +18,19 @@ class RealTimeDriver {
   // Milliseconds on a monotonic clock; the wall clock unless a test brings its own.
   using Now = std::function<form::Millis()>;
 
-  // `afterTicks` runs after every wake (the window redraws what changed).
-  RealTimeDriver(app::frmPeblet& s, std::function<void()> afterTicks, Now now = {});
+  // `redraw` brings the view in line with the scene after every event and every wake.
+  RealTimeDriver(app::frmPeblet& s, std::function<void()> redraw, Now now = {});
 
   // The virtual clock goes on from where it stands, from this moment of the wall clock.
   void start();
-  // Brings the virtual clock to the present: every tick due up to the planned time (or up to now,
-  // if that is earlier) runs at its own virtual time, in the usual order; then each timer still
-  // overdue ticks once and keeps its rhythm, so after a suspend nothing piles up. Runs before
-  // every click, key and menu choice, so the timers it starts count from its real moment.
-  void catchUp();
-  // Plans the next wake and sets the timer to it; after every event, since a handler may start
-  // or stop a timer.
-  void arm();
-  // What the timer runs: the catch-up, the redraw and the next plan.
-  void wake();
+  // The one place where a click, key or menu choice (`act`) or a wake (no act) runs: the virtual
+  // clock is brought to the present, so the ticks due before the act run first and the timers it
+  // starts count from its real moment; then the act, the redraw of what changed, and the plan of
+  // the next wake, since a handler may have started or stopped a timer. Before start() the clock
+  // stands still and nothing is planned.
+  void run(const std::function<void()>& act);
+  // What the timer runs.
+  void wake() { run({}); }
 
   // The earliest due time among the running timers whose tick needs a wake.
   std::optional<form::Millis> plannedTime() const;
@@ -42,8 +40,15 @@ class RealTimeDriver {
   form::Millis present() const { return now_() - origin_; }
 
  private:
+  // Every tick due up to the planned time (or up to now, if that is earlier) runs at its own
+  // virtual time, in the usual order; then each timer still overdue ticks once and keeps its
+  // rhythm, so a machine or a process that stalled finds nothing piled up. (The monotonic clock
+  // does not count a suspend of the machine: over one, the pet's time simply pauses.)
+  void catchUp();
+  void arm();
+
   app::frmPeblet& s_;
-  std::function<void()> afterTicks_;
+  std::function<void()> redraw_;
   QElapsedTimer monotonic_;
   Now now_;
   form::Millis origin_ = 0;

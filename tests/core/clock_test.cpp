@@ -47,7 +47,7 @@ TEST(Clock, TheBirthDateIsTheDayOfStartUpNotOfTheHatch) {
   EXPECT_EQ(g->lblDate2.caption, "");
 }
 
-TEST(Clock, TheDeathDateFollowsTheCalendarWhileTheTombstoneStands) {
+TEST(Clock, TheDeathDateIsTheDayOfTheDeath) {
   Game g;
   g.advanceTo(10000);
   EXPECT_EQ(g->lblDate2.caption, "");
@@ -57,11 +57,56 @@ TEST(Clock, TheDeathDateFollowsTheCalendarWhileTheTombstoneStands) {
   EXPECT_EQ(g->lblDate2.caption, "");
   g.advanceTo(10000 + kTick);
   EXPECT_EQ(g->lblDate2.caption, "14/12/2026");
-  // Left open past midnight, the tombstone shows the new day from the next tick on.
+  // Left open past midnight, the tombstone keeps the day of the death.
   g.calendar.date = "15/12/2026";
   g.advanceTo(10000 + 2 * kTick);
-  EXPECT_EQ(g->lblDate2.caption, "15/12/2026");
+  EXPECT_EQ(g->lblDate2.caption, "14/12/2026");
   EXPECT_EQ(g->lblDate.caption, "14/12/2026");
+}
+
+// The machine wakes for a tick of the clock only when it writes something in sight: the time of
+// day lies below the window, and each tombstone text is written before the tombstone shows it,
+// but for the death date. The rule follows what the clock writes, should any of it come into view.
+TEST(Clock, ItsTickWakesTheMachineOnlyWhenItWritesSomethingInSight) {
+  using app::frmPeblet;
+  struct Case {
+    const char* what;
+    void (*set)(frmPeblet&);
+    bool seen;
+    bool seenAfterATick;
+  };
+  const Case cases[] = {
+      {"the title screen", [](frmPeblet&) {}, false, false},
+      {"the clock row shown below the window", [](frmPeblet& s) { s.lblTimeNo.visible = true; }, false, false},
+      {"the clock row moved into sight", [](frmPeblet& s) { s.lblTimeNo.visible = true, s.lblTimeNo.top = 5000; },
+       true, true},
+      {"a tombstone before the clock's tick", [](frmPeblet& s) { s.imgTomb.visible = s.lblDate2.visible = true; },
+       true, false},
+      {"a birth date in sight before its tick",
+       [](frmPeblet& s) { s.lblDate.visible = true, s.lblDate.caption = ""; }, true, false},
+      {"a name in sight before its tick",
+       [](frmPeblet& s) { s.lblDieName.visible = true, s.lblName2.caption = "Bob"; }, true, false},
+      {"no name yet, in sight", [](frmPeblet& s) { s.lblDieName.visible = true; }, false, false},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.advanceTo(kTick);  // the birth date is written
+    c.set(g.s);
+    EXPECT_EQ(g->tmrTime.needsWake(), c.seen) << c.what;
+    g.advanceBy(kTick);
+    EXPECT_EQ(g->tmrTime.needsWake(), c.seenAfterATick) << c.what << ", after a tick";
+  }
+}
+
+// The clock is the one timer whose ticks are mostly unseen; every other bound timer wakes the
+// machine whenever it runs, and tmrNight, with no handler, never.
+TEST(Clock, EveryOtherTimerWakesTheMachineWhileItRuns) {
+  Game g;
+  for (form::Timer* t : g->timers) {
+    if (t == &g->tmrTime) continue;
+    t->start();
+    EXPECT_EQ(t->needsWake(), t != &g->tmrNight) << t->name();
+  }
 }
 
 TEST(Clock, TheNameGoesOnTheTombstoneOnTheFirstTickAfterStartGame) {

@@ -155,6 +155,7 @@ TEST(Death, WhatRunsOnAfterALeftAlonePetDies) {
   EXPECT_EQ(g->lblDate2.caption, "");
   g.advanceTo(death);
   ASSERT_TRUE(g->imgTomb.visible);
+  EXPECT_EQ(g->lblDate2.caption, g.calendar.date);  // the clock ticks at the same moment, after it
   g.advanceTo(death + seconds(60));
   // The series already sounding ends as usual; the stopped minute tick starts no other.
   EXPECT_EQ(beepsBetween(g, death, death + seconds(60)), seriesFrom(h + minutes(14)));
@@ -165,13 +166,28 @@ TEST(Death, WhatRunsOnAfterALeftAlonePetDies) {
   EXPECT_EQ(g->lblBars2.caption, "28");  // the poll started at 14:00 never comes
   EXPECT_EQ(g->lblDieName.caption, "Bob");
   EXPECT_EQ(g->lblDate2.caption, g.calendar.date);
-  // The death date follows the calendar past midnight, and the pet still ages.
+  // The death date stays the day of the death past midnight, and the pet still ages.
   g.calendar.date = "15/12/2026";
   g.advanceTo(h + minutes(30));
-  EXPECT_EQ(g->lblDate2.caption, "15/12/2026");
+  EXPECT_EQ(g->lblDate2.caption, "14/12/2026");
   EXPECT_EQ(g->lblAgeNo.caption, "1");
   for (auto* c : {&g->imgPoop1, &g->imgPoop2, &g->imgPoop3, &g->imgSkull, &g->imgstage2})
     EXPECT_FALSE(c->visible) << c->name;
+}
+
+// A wake that comes late to the death, after a stall, still runs the clock's tick of the death's
+// moment after the death: the date is in place when the window next draws.
+TEST(Death, TheDeathDateIsWrittenInTheWakeOfTheDeathHoweverLate) {
+  for (const Millis late : {Millis{0}, Millis{3}, seconds(49.999), minutes(60)}) {
+    Game g;
+    g.advanceTo(1);
+    g->imgSkull.visible = true;
+    g.advanceTo(seconds(600) - 1);
+    EXPECT_FALSE(g->imgTomb.visible);
+    g.s.wakeAt(seconds(600) + late);
+    ASSERT_TRUE(g->imgTomb.visible) << late;
+    EXPECT_EQ(g->lblDate2.caption, g.calendar.date) << late;
+  }
 }
 
 TEST(Death, ASkullBackWithinTenSecondsCountsPastSixtyUntilATickFindsThePetWell) {

@@ -160,3 +160,22 @@ TEST(Timers, NothingTicksAfterTheClockHalts) {
 }
 
 }  // namespace
+
+// A tick is worth a wake while its timer runs and has a handler, unless whoever bound the handler
+// says the tick is not seen just now.
+TEST(Timers, ATickNeedsAWakeUnlessItsBinderSaysItIsUnseen) {
+  Ticks k;
+  Timer t("t", 1, 100, false);
+  Timer silent("silent", 2, 100, true);
+  k.watch(t);
+  k.clock.add(silent);
+  EXPECT_FALSE(t.needsWake());  // stopped
+  t.start();
+  EXPECT_TRUE(t.needsWake());
+  bool seen = false;
+  t.tickIsSeen = [&] { return seen; };
+  EXPECT_FALSE(t.needsWake());
+  seen = true;
+  EXPECT_TRUE(t.needsWake());
+  EXPECT_FALSE(silent.needsWake());  // no handler
+}

@@ -34,36 +34,40 @@ void logTicks(app::frmPeblet& s, Log& log) {
       };
 }
 
+// The machine sleeps until `until`, woken on time at every planned time on the way; returns the
+// number of wakes.
+int sleepUntil(ui::RealTimeDriver& driver, form::Millis& wall, form::Millis until) {
+  int wakes = 0;
+  for (auto planned = driver.plannedTime(); planned && *planned <= until; planned = driver.plannedTime()) {
+    wall = *planned;
+    driver.wake();
+    ++wakes;
+  }
+  wall = until;
+  return wakes;
+}
+
 // The driver of a scene on the test's wall clock, from where the scene's virtual clock stands.
 struct Driven {
-  explicit Driven(app::frmPeblet& scene, std::function<void()> redrawAfterWake = [] {})
-      : s(scene), redraw(std::move(redrawAfterWake)) {
+  explicit Driven(app::frmPeblet& scene) : s(scene) {
     logTicks(s, ticks);
     driver.start();
   }
 
-  // The machine sleeps until `until`, woken on time at every planned time on the way.
-  void sleepUntil(form::Millis until) {
-    for (auto planned = driver.plannedTime(); planned && *planned <= until; planned = driver.plannedTime()) {
-      wall = *planned;
-      driver.wake();
-    }
-    wall = until;
+  void sleepUntil(form::Millis until) { wakes += ::sleepUntil(driver, wall, until); }
+  // A wake at the present of the wall clock, however late.
+  void wake() {
+    driver.wake();
+    ++wakes;
   }
   // A click, key or menu choice as the window hands it over.
-  template <typename Event>
-  void event(Event&& e) {
-    driver.catchUp();
-    e();
-    driver.arm();
-  }
+  void event(const std::function<void()>& e) { driver.run(e); }
 
   app::frmPeblet& s;
-  std::function<void()> redraw;
   form::Millis wall = s.clock.now();
   int wakes = 0;
   Log ticks;
-  ui::RealTimeDriver driver{s, [this] { ++wakes; redraw(); }, [this] { return wall; }};
+  ui::RealTimeDriver driver{s, [] {}, [this] { return wall; }};
 };
 
 // Names the pet and clicks "Start Game".
@@ -74,6 +78,30 @@ void startGame(app::frmPeblet& s) {
 
 // Where a tick of the log ran, in virtual time.
 form::Millis timeOf(const std::string& tick) { return std::stoll(tick.substr(tick.find('@') + 1)); }
+
+// The moments at which a tick other than the clock's ran: one wake each, no more.
+int momentsSeen(const Log& ticks) {
+  std::vector<form::Millis> seen;
+  for (const std::string& tick : ticks)
+    if (tick.rfind("tmrTime@", 0) != 0) seen.push_back(timeOf(tick));
+  return int(std::unique(seen.begin(), seen.end()) - seen.begin());
+}
+
+// A pet left alone from its hatch, ill from its droppings; the tick of the illness clock that
+// kills it falls on a multiple of ten seconds.
+struct DyingPet {
+  DyingPet() {
+    const form::Millis hatch = peblet_test::nameAndHatch(g);
+    g.advanceTo(hatch + seconds(250));
+    Game reference;
+    peblet_test::nameAndHatch(reference);
+    for (death = seconds(10) * (g.now() / seconds(10) + 1); !reference->imgTomb.visible; death += seconds(10))
+      reference.advanceTo(death);
+    death -= seconds(10);
+  }
+  Game g;
+  form::Millis death = 0;
+};
 
 }  // namespace
 
@@ -101,11 +129,7 @@ class RealTimeClock : public QObject {
     d.event([] {});
     QCOMPARE(d.ticks, expected);
 
-    std::vector<form::Millis> seen;
-    for (const std::string& tick : expected)
-      if (tick.rfind("tmrTime@", 0) != 0) seen.push_back(timeOf(tick));
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-    QCOMPARE(d.wakes, int(seen.size()));
+    QCOMPARE(d.wakes, momentsSeen(expected));
     QVERIFY2(d.wakes < int(expected.size()) / 4, qPrintable(QString::number(d.wakes)));
   }
 
@@ -139,17 +163,17 @@ class RealTimeClock : public QObject {
     QFETCH(QString, act);
     ShownGame g;
     app::frmPeblet& s = g.game.s;
-    Driven d(s, [&] { g.window.refresh(); });
-    g.window.beforeEvent = [&] { d.driver.catchUp(); };
-    g.window.onHandled = [&] { d.driver.arm(); };
-    d.sleepUntil(seconds(15));
+    Log ticks;
+    logTicks(s, ticks);
+    g.driver.start();
+    sleepUntil(g.driver, g.wall, seconds(15));
 
     // The act starts the walk to the right, whatever it is.
     form::Millis actedAt = -1;
     std::size_t ticksBefore = 0;
     auto walk = [&] {
       actedAt = s.clock.now();
-      ticksBefore = d.ticks.size();
+      ticksBefore = ticks.size();
       s.tmrStage2.start();
     };
     g.change([&](app::frmPeblet& scene) {
@@ -158,7 +182,7 @@ class RealTimeClock : public QObject {
       scene.cmdFeed.onClick = scene.imgCard1.onClick = scene.cmdPlay.onClick = scene.mnuDaytime.onClick = walk;
     });
     const form::Millis moment = seconds(17.437);
-    d.wall = moment;  // no wake on the way: the next is planned at 20 s
+    g.wall = moment;  // no wake on the way: the next is planned at 20 s
     if (act == "button") QTest::mouseClick(g.window.button("cmdFeed"), Qt::LeftButton);
     if (act == "picture")
       QTest::mouseClick(g.window.stage(), Qt::LeftButton, {}, g.inside(s.imgCard1, {5, 5}));
@@ -167,19 +191,20 @@ class RealTimeClock : public QObject {
 
     QCOMPARE(actedAt, moment);
     QVERIFY(ticksBefore > 0);
-    QCOMPARE(d.ticks[ticksBefore - 1], at("tmrTime", seconds(17.4)));
-    QCOMPARE(int(ticksBefore), int(std::count_if(d.ticks.begin(), d.ticks.end(), [&](const std::string& t) {
+    QCOMPARE(ticks[ticksBefore - 1], at("tmrTime", seconds(17.4)));
+    QCOMPARE(int(ticksBefore), int(std::count_if(ticks.begin(), ticks.end(), [&](const std::string& t) {
                return timeOf(t) <= moment;
              })));
     QCOMPARE(s.tmrStage2.due(), moment + 1000);
-    QCOMPARE(d.driver.plannedTime(), std::optional<form::Millis>(moment + 1000));
-    QCOMPARE(d.driver.sleepsFor(), std::optional<int>(1000));
+    QCOMPARE(g.driver.plannedTime(), std::optional<form::Millis>(moment + 1000));
+    QCOMPARE(g.driver.sleepsFor(), std::optional<int>(1000));
   }
 
-  // A wake an hour late (a suspended machine): every tick up to the planned time runs at its own
-  // time; after it each overdue timer ticks once, in the order of its due time and place, and
-  // keeps its rhythm.
-  void afterASuspendEachOverdueTimerTicksOnce() {
+  // A wake an hour late (a machine or a process that stalled; over a suspend of the machine the
+  // monotonic clock stands still, and the pet's time with it): every tick up to the planned time
+  // runs at its own time; after it each overdue timer ticks once, in the order of its due time
+  // and place, and keeps its rhythm.
+  void afterAStallEachOverdueTimerTicksOnce() {
     Game g;
     const form::Millis hatch = peblet_test::nameAndHatch(g);
     g.advanceTo(hatch + seconds(200));  // three droppings, the fourth scheduler on its way
@@ -188,7 +213,7 @@ class RealTimeClock : public QObject {
     QCOMPARE(planned, asleep + 250);  // the three flickers
     const form::Millis resumed = planned + 3600 * 1000 + 7;
     d.wall = resumed;
-    d.driver.wake();
+    d.wake();
 
     Log onTime, late;
     for (const std::string& tick : d.ticks) (timeOf(tick) <= planned ? onTime : late).push_back(tick);
@@ -210,25 +235,71 @@ class RealTimeClock : public QObject {
 
   // The illness clock (place 3) and the clock (place 30) share the 50 ms grid: the wake of the
   // death runs the clock's tick of the same moment after it, so the tombstone shows its death date
-  // from its first frame, even on a late wake; from then on the clock wakes the machine.
+  // from its first frame, even on a late wake or in the catch-up of a click after a stall. From
+  // then on the clock never wakes the machine, and the date stays when midnight passes.
+  void theDeathDateIsWrittenInTheSameWakeAsTheDeath_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<int>("late");
+    QTest::newRow("on time") << false << 0;
+    QTest::newRow("3 ms late") << false << 3;
+    QTest::newRow("an hour late") << false << 3600 * 1000;
+    QTest::newRow("a click 5 s after the death") << true << 5000;
+  }
   void theDeathDateIsWrittenInTheSameWakeAsTheDeath() {
-    Game g;
-    const form::Millis hatch = peblet_test::nameAndHatch(g);
-    g.advanceTo(hatch + seconds(250));  // ill from the droppings
-    QVERIFY(g->imgSkull.visible);
+    QFETCH(bool, byClick);
+    QFETCH(int, late);
+    DyingPet pet;
+    Game& g = pet.g;
     Driven d(g.s);
-    form::Millis planned = 0;
-    while (!g->imgTomb.visible) {
-      QCOMPARE(g->lblDate2.caption, "");
-      planned = *d.driver.plannedTime();
-      d.wall = planned + 3;
-      d.driver.wake();
-    }
-    QCOMPARE(planned % 10000, 0);
+    d.sleepUntil(pet.death - 1);
+    QCOMPARE(g->lblDate2.caption, "");
+    QCOMPARE(d.driver.plannedTime(), std::optional<form::Millis>(pet.death));
+    d.wall = pet.death + late;
+    const int wakes = d.wakes;
+    byClick ? d.event([] {}) : d.wake();
+    QVERIFY(g->imgTomb.visible);
     QCOMPARE(g->lblDate2.caption, g.calendar.date);
-    const Log lastTwo(d.ticks.end() - 2, d.ticks.end());
-    QCOMPARE(lastTwo, (Log{at("tmrDie", planned), at("tmrTime", planned)}));
-    QCOMPARE(d.driver.plannedTime(), std::optional<form::Millis>(planned + 50));
+    QCOMPARE(d.wakes - wakes, byClick ? 0 : 1);
+    const auto died = std::find(d.ticks.begin(), d.ticks.end(), at("tmrDie", pet.death));
+    QVERIFY(died != d.ticks.end() && died + 1 != d.ticks.end());
+    QCOMPARE(died[1], at("tmrTime", pet.death));
+
+    // A minute on, past midnight: wakes only for the ticks other than the clock's.
+    const std::size_t after = d.ticks.size();
+    const form::Millis from = d.wall;
+    QVERIFY(!g->tmrTime.needsWake());
+    g.calendar.date = "15/12/2026";
+    d.sleepUntil(from + seconds(60));
+    d.event([] {});
+    const Log minute(d.ticks.begin() + long(after), d.ticks.end());
+    QCOMPARE(d.wakes - wakes - (byClick ? 0 : 1), momentsSeen(minute));
+    QVERIFY2(d.wakes - wakes <= 60, qPrintable(QString::number(d.wakes - wakes)));
+    QCOMPARE(g->lblDate2.caption, "14/12/2026");
+  }
+
+  // Where a wake comes so late that the death is among the overdue ticks, the clock's overdue tick
+  // runs before it, by its earlier due time: the clock's next tick writes the date, at most one
+  // period later, and is the one tick of the clock that wakes the machine.
+  void aDeathAmongTheOverdueTicksHasItsDateOneClockTickLater() {
+    DyingPet pet;
+    Game& g = pet.g;
+    Driven d(g.s);
+    d.sleepUntil(pet.death - 1000);
+    QVERIFY(*d.driver.plannedTime() < pet.death - form::kMinimumPeriodMs);  // a flicker or the walk
+    d.wall = pet.death + 7;
+    d.wake();
+    QVERIFY(g->imgTomb.visible);
+    QCOMPARE(g->lblDate2.caption, "");
+    const auto clockTick = std::find(d.ticks.begin(), d.ticks.end(), at("tmrTime", d.wall));
+    const auto died = std::find(d.ticks.begin(), d.ticks.end(), at("tmrDie", d.wall));
+    QVERIFY(died != d.ticks.end() && clockTick < died);
+    const form::Millis next = g->tmrTime.due();
+    QVERIFY(next > d.wall && next <= d.wall + form::kMinimumPeriodMs);
+    QCOMPARE(d.driver.plannedTime(), std::optional<form::Millis>(next));
+    d.sleepUntil(next);
+    QCOMPARE(g->lblDate2.caption, g.calendar.date);
+    QCOMPARE(d.ticks.back(), at("tmrTime", next));
+    QVERIFY(!g->tmrTime.needsWake());
   }
 };
 

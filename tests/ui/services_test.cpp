@@ -176,7 +176,8 @@ class Services : public QObject {
     QCOMPARE(player.loadedFiles(), QStringList{"back.wav"});
 
     peblet_test::Game g;
-    ui::MainWindow window(g.s);
+    ui::RealTimeDriver driver(g.s, [] {});
+    ui::MainWindow window(g.s, driver);
     ui::afterFirstFrame(*window.clientArea(), [&player] { player.loadWhileIdle(); });
     QTest::qWait(50);
     QCOMPARE(player.loadedFiles().size(), 1);  // no frame yet
@@ -239,8 +240,7 @@ class Services : public QObject {
     QVERIFY2(wakes >= 1 && wakes <= now / 25, qPrintable(QString::number(wakes)));  // 10 due times
     // A handler that starts a timer is followed by a new arming.
     g->tmrStage2.onTick = [&] { g->endProgram(); };
-    g->tmrStage2.start();
-    driver.arm();
+    driver.run([&] { g->tmrStage2.start(); });
     QTRY_VERIFY_WITH_TIMEOUT(g->ended(), 3000);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's window as the player sees it, on the offscreen platform: the scene built with fake
-// services and loaded, the window shown and active, virtual time moved by the test.
+// services and loaded, the window shown and active, virtual time moved by the test (or by the
+// driver, once the test starts it).
 
 #include <QApplication>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "tests/support/game.h"
 #include "ui/main_window.h"
 #include "ui/pixels.h"
+#include "ui/real_time_driver.h"
 
 namespace peblet_ui_test {
 
@@ -32,7 +34,10 @@ struct ShownGame {
   }
 
   peblet_test::Game game;
-  ui::MainWindow window{game.s};
+  // The driver stands still until a test starts it; then it reads this wall clock.
+  form::Millis wall = 0;
+  ui::RealTimeDriver driver{game.s, [this] { window.refresh(); }, [this] { return wall; }};
+  ui::MainWindow window{game.s, driver};
 };
 
 // Counts the clicks of a button, picture or menu item in place of its handler.
