@@ -15,7 +15,6 @@
 #include "ui/main_window.h"
 #include "ui/pixels.h"
 #include "ui/real_time_driver.h"
-#include "ui/short_date.h"
 #include "ui/system_services.h"
 #include "ui/wave_sound_player.h"
 
